@@ -1,0 +1,58 @@
+// How long one search and one display take on the real content, with the window's controls
+// replaced by plain substitutes.
+#include "../tests/substitutes.h"
+#include "dictionary/content.h"
+#include "dictionary/lookup.h"
+#include "dictionary/store.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+MemoryLines assembledStore() {
+    MemoryLines store(dictionary::storeFirstPart());
+    const MemoryLines second(dictionary::storeSecondPart());
+    dictionary::assembleStore(store, second);
+    return store;
+}
+
+void searchFor(benchmark::State& state, std::u16string text) {
+    MemoryLines store = assembledStore();
+    SubstituteControls window(dictionary::terms(), store);
+    window.paste(std::move(text));
+    for (auto _ : state) {
+        dictionary::search(window, dictionary::terms());
+        benchmark::DoNotOptimize(window.selection());
+    }
+}
+
+void typicalPrefix(benchmark::State& state) {
+    searchFor(state, u"сердце");
+}
+BENCHMARK(typicalPrefix);
+
+// Matches nothing, so every term is compared.
+void fullScanNoMatch(benchmark::State& state) {
+    searchFor(state, u"яя");
+}
+BENCHMARK(fullScanNoMatch);
+
+void pastedMebibyte(benchmark::State& state) {
+    searchFor(state, std::u16string(1 << 20, u'а'));
+}
+BENCHMARK(pastedMebibyte);
+
+void displayAfterPrefix(benchmark::State& state) {
+    MemoryLines store = assembledStore();
+    SubstituteControls window(dictionary::terms(), store);
+    window.paste(u"ане");
+    for (auto _ : state) {
+        dictionary::display(window, dictionary::terms());
+        benchmark::DoNotOptimize(window.definition().size());
+    }
+}
+BENCHMARK(displayAfterPrefix);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,10 @@
+# The publisher's site. It is the caption of every link label and, behind "http://", the one
+# argument handed to the system's opener, so it must stay a bare host name: no scheme, path,
+# blank or anything else that could turn into a second argument or an option.
+set(DICTION_SITE_ADDRESS "patomorf.test" CACHE STRING "The publisher's web site, a bare host name")
+
+set(_label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
+if(NOT DICTION_SITE_ADDRESS MATCHES "^${_label}(\\.${_label})*$")
+    message(FATAL_ERROR "DICTION_SITE_ADDRESS must be a bare host name, not '${DICTION_SITE_ADDRESS}'")
+endif()
+unset(_label)

@@ -1,0 +1,193 @@
+// The search and the display operation, driven through plain substitutes of the window's
+// controls over the real content.
+#include "dictionary/content.h"
+#include "dictionary/lookup.h"
+#include "dictionary/store.h"
+#include "substitutes.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using dictionary::Index;
+
+namespace {
+
+std::u16string u16(const QString& text) {
+    return text.toStdU16String();
+}
+QString qs(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+// The store as the dictionary window holds it after its load.
+MemoryLines assembledStore() {
+    MemoryLines store(dictionary::storeFirstPart());
+    const MemoryLines second(dictionary::storeSecondPart());
+    dictionary::assembleStore(store, second);
+    return store;
+}
+
+QString storeLine(Index index) {
+    return qs(assembledStore().line(index));
+}
+
+} // namespace
+
+class LookupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void assembly() {
+        MemoryLines store = assembledStore();
+        QCOMPARE(store.count(), Index(556));
+        QCOMPARE(store.currentIndex(), dictionary::noIndex);
+        QVERIFY(store.currentLine().empty());
+        QCOMPARE(qs(store.line(306)), u"НАНИЗМ - общая задержка, роста."_s);
+        QVERIFY(qs(store.line(307)).startsWith(u"НЕВРИНОМА"_s));
+        QVERIFY(qs(store.line(555)).startsWith(u"ЯТРОГЕНИЯ"_s));
+
+        MemoryLines firstOnly(dictionary::storeFirstPart());
+        dictionary::assembleStore(firstOnly, MemoryLines());
+        QCOMPARE(firstOnly.count(), Index(307));
+    }
+
+    void search_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("selection");
+        // Each row types its text letter by letter into a fresh window after its first
+        // activation, which selects term 0.
+        QTest::newRow("nothing typed") << QString() << 0;
+        QTest::newRow("capital folded") << u"Абс"_s << 0;
+        QTest::newRow("aneurysm") << u"ане"_s << 34;
+        QTest::newRow("first match in stored order") << u"ф"_s << 494;
+        QTest::newRow("tiger heart before the others") << u"сердце"_s << 446;
+        QTest::newRow("sepsis") << u"сеп"_s << 444;
+        QTest::newRow("misspelt term stops matching") << u"пневмоторакс"_s << 390;
+        QTest::newRow("yo never equals ye") << u"отёк"_s << 340;
+        QTest::newRow("capital yo folds to yo, still no match") << u"ОТЁ"_s << 340;
+        QTest::newRow("space counts") << u"рак "_s << 421;
+        QTest::newRow("croupous before croup") << u"круп"_s << 241;
+        QTest::newRow("latin capitals fold, match nothing") << u"ABC"_s << 0;
+        QTest::newRow("hyphen") << u"клетки рид-"_s << 222;
+        QTest::newRow("longer than any term") << u"почка сморщенная пиелонефритическаяя"_s << 405;
+        QTest::newRow("surrogate pair") << u"а\U0001F600"_s << 0;
+        QTest::newRow("control character") << u"ане\u0007"_s << 34;
+    }
+
+    void search() {
+        QFETCH(QString, typed);
+        QFETCH(int, selection);
+        MemoryLines store = assembledStore();
+        SubstituteControls window(dictionary::terms(), store);
+        window.activate();
+        QCOMPARE(window.selection(), Index(0));
+        QCOMPARE(window.caret(), std::size_t(0));
+
+        window.type(u16(typed));
+        QCOMPARE(window.selection(), Index(selection));
+        QVERIFY(window.definition().empty());
+        QCOMPARE(window.caret(), window.text().size());
+        QCOMPARE(window.changes, int(typed.size()));
+    }
+
+    void everyChangeEmptiesTheDefinition() {
+        MemoryLines store = assembledStore();
+        SubstituteControls window(dictionary::terms(), store);
+        window.activate();
+        window.type(u"ане");
+        window.enter();
+        QVERIFY(!window.definition().empty());
+        window.type(u"я"); // no term begins with "аневризмая"
+        QVERIFY(window.definition().empty());
+        QCOMPARE(window.selection(), Index(34));
+    }
+
+    void display_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("chosen"); // selected in the list before Enter; -1 leaves it
+        QTest::addColumn<bool>("notifySameText");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("searchText");
+
+        QTest::newRow("typed prefix") << u"ане"_s << -1 << false << 34 << u"аневризма"_s;
+        QTest::newRow("typed croup shows the first match")
+            << u"круп"_s << -1 << false << 241 << u"крупозный"_s;
+        QTest::newRow("croup chosen in the list") << u"абв"_s << 242 << false << 242 << u"круп"_s;
+        QTest::newRow("croup chosen, box already holds it")
+            << u"круп"_s << 242 << false << 242 << u"круп"_s;
+        QTest::newRow("croup chosen, same text notifies")
+            << u"круп"_s << 242 << true << 242 << u"круп"_s;
+        QTest::newRow("no match: the last hit is shown")
+            << u"пневмот"_s << -1 << false << 390 << u"пневмокониоз"_s;
+        QTest::newRow("moved with the arrows") << u"а"_s << 100 << false << 100 << u"гемиплегия"_s;
+        QTest::newRow("split entry") << u"ф"_s << -1 << false << 494 << u"фридериксена синдром"_s;
+    }
+
+    void display() {
+        QFETCH(QString, typed);
+        QFETCH(int, chosen);
+        QFETCH(bool, notifySameText);
+        QFETCH(int, shown);
+        QFETCH(QString, searchText);
+        MemoryLines store = assembledStore();
+        SubstituteControls window(dictionary::terms(), store, notifySameText);
+        window.activate();
+        window.type(u16(typed));
+        if (chosen >= 0)
+            window.select(Index(chosen));
+
+        window.enter();
+        QCOMPARE(qs(window.text()), searchText);
+        QCOMPARE(window.selection(), Index(shown));
+        QCOMPARE(store.currentIndex(), Index(shown));
+        QCOMPARE(qs(window.definition()), storeLine(Index(shown)));
+        QCOMPARE(window.caret(), window.text().size());
+    }
+
+    void activationRerunsTheSearch() {
+        // After the About dialog: the definition goes and the first match is selected again.
+        MemoryLines store = assembledStore();
+        SubstituteControls window(dictionary::terms(), store);
+        window.activate();
+        window.type(u"круп");
+        window.select(242);
+        window.enter();
+        QCOMPARE(window.selection(), Index(242));
+        window.activate();
+        QVERIFY(window.definition().empty());
+        QCOMPARE(window.selection(), Index(241));
+        QCOMPARE(qs(window.text()), u"круп"_s);
+    }
+
+    void emptyTermList() {
+        MemoryLines store;
+        SubstituteControls window({}, store);
+        window.activate();
+        QCOMPARE(window.selection(), dictionary::noIndex);
+        QVERIFY(window.definition().empty());
+        window.enter();
+        QVERIFY(window.text().empty());
+        QCOMPARE(store.currentIndex(), dictionary::noIndex);
+        QVERIFY(window.definition().empty());
+    }
+
+    void longTextReadsOnlyWhatCanMatch() {
+        // A pasted megabyte is measured, but none of it is copied or folded: no term is that long.
+        MemoryLines store = assembledStore();
+        SubstituteControls window(dictionary::terms(), store);
+        window.activate();
+        window.type(u"ане");
+        window.readUnits = 0;
+        window.paste(std::u16string(1 << 20, u'а'));
+        QCOMPARE(window.selection(), Index(34));
+        QVERIFY(window.definition().empty());
+        QCOMPARE(window.readUnits, std::size_t(0));
+
+        window.paste(u"аневризма");
+        QCOMPARE(window.selection(), Index(34));
+        QCOMPARE(window.readUnits, std::size_t(9));
+    }
+};
+
+QTEST_GUILESS_MAIN(LookupTest)
+#include "test_lookup.moc"
