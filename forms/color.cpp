@@ -1,0 +1,47 @@
+#include "forms/color.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace forms {
+namespace {
+
+constexpr Color systemColorFlag = 0x80000000;
+
+QPalette::ColorRole systemRole(Color index) {
+    // The system colour indices the program's windows use, and the nearest palette roles of
+    // the rest.
+    switch (index) {
+    case 5: // window background
+        return QPalette::Base;
+    case 8: // window text
+        return QPalette::WindowText;
+    case 13: // highlight
+        return QPalette::Highlight;
+    case 14: // highlighted text
+        return QPalette::HighlightedText;
+    case 15: // button face
+        return QPalette::Button;
+    case 18: // button text
+        return QPalette::ButtonText;
+    default:
+        return QPalette::Window;
+    }
+}
+
+} // namespace
+
+QColor toQColor(Color color) {
+    if (color & systemColorFlag)
+        return QGuiApplication::palette().color(systemRole(color & 0xFF));
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+void setPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, toQColor(color));
+    widget.setPalette(palette);
+}
+
+} // namespace forms

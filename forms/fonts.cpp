@@ -1,0 +1,60 @@
+#include "forms/fonts.h"
+
+#include <QFontDatabase>
+#include <QList>
+
+#include <array>
+
+namespace forms {
+namespace {
+
+struct Substitute {
+    const char* face;
+    std::array<const char*, 3> candidates; // metric-compatible first
+};
+
+// Liberation Sans has Arial's metrics; DejaVu Sans is wider and heavier, which suits the
+// black face best of what a free desktop is sure to have.
+constexpr std::array substitutes = {
+    Substitute{"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+    Substitute{"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+    Substitute{"Arial Black", {"DejaVu Sans", "Liberation Sans", "Arimo"}},
+};
+
+bool hasCyrillic(const QString& family) {
+    return QFontDatabase::hasFamily(family) &&
+           QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+}
+
+} // namespace
+
+QFont makeFont(const QString& face, qreal points, FontStyle style) {
+    QFont font(face);
+    font.setPointSizeF(points);
+    font.setBold(style.bold);
+    font.setUnderline(style.underline);
+    return font;
+}
+
+QStringList installFontSubstitutes() {
+    QStringList unmapped;
+    for (const Substitute& substitute : substitutes) {
+        const QString face = QString::fromLatin1(substitute.face);
+        if (hasCyrillic(face))
+            continue;
+        bool mapped = false;
+        for (const char* candidate : substitute.candidates) {
+            const QString family = QString::fromLatin1(candidate);
+            if (hasCyrillic(family)) {
+                QFont::insertSubstitution(face, family);
+                mapped = true;
+                break;
+            }
+        }
+        if (!mapped)
+            unmapped.append(face);
+    }
+    return unmapped;
+}
+
+} // namespace forms

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+
+namespace forms {
+
+class Form;
+
+// A top-level menu of a form's menu bar.
+class Menu : public QMenu {
+    Q_OBJECT
+
+public:
+    Menu(Form& form, const QString& caption);
+};
+
+// An item of a menu; Click comes when the user chooses it.
+class MenuItem : public QAction {
+    Q_OBJECT
+
+public:
+    MenuItem(Menu& menu, const QString& caption);
+
+Q_SIGNALS:
+    void Click();
+};
+
+} // namespace forms

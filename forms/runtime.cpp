@@ -1,0 +1,116 @@
+#include "forms/runtime.h"
+
+#include "forms/form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSessionManager>
+
+#include <cstdlib>
+#include <exception>
+
+namespace forms {
+namespace {
+
+Runtime* current = nullptr;
+
+void showError(const QString& message) {
+    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
+}
+
+} // namespace
+
+Runtime::Runtime() {
+    Q_ASSERT_X(!current, "forms::Runtime", "one run time at a time");
+    current = this;
+    report_ = [this](const QString& message) {
+        showError(message);
+        endProgram(EXIT_FAILURE);
+    };
+    // The desktop session ending asks every form to unload, as closing it by hand does.
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+            const auto forms = forms_;
+            for (const auto& [type, form] : forms)
+                form->requestUnload(UnloadMode::AppWindows);
+        });
+    }
+}
+
+Runtime::~Runtime() {
+    // Forms still loaded (a test's leftovers, or after the error report) go without events.
+    const auto forms = forms_;
+    for (const auto& [type, form] : forms)
+        delete form;
+    current = nullptr;
+}
+
+Runtime& Runtime::instance() {
+    Q_ASSERT_X(current, "forms::Runtime", "create the run time before any form");
+    return *current;
+}
+
+void Runtime::reportError(const QString& message) {
+    report_(message);
+}
+
+void Runtime::setErrorReport(std::function<void(const QString&)> report) {
+    report_ = std::move(report);
+}
+
+int Runtime::run(const std::function<Form&()>& startForm) {
+    running_ = true;
+    int status = EXIT_SUCCESS;
+    try {
+        startForm().Show();
+    } catch (const std::exception& error) {
+        reportError(QString::fromStdString(error.what()));
+    }
+    if (loadedForms_ > 0)
+        status = QCoreApplication::exec();
+    // Unloaded forms are deleted from the event loop; let it finish that before going.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    running_ = false;
+    return status;
+}
+
+Form* Runtime::find(std::type_index type) const {
+    const auto found = forms_.find(type);
+    return found == forms_.end() ? nullptr : found->second;
+}
+
+void Runtime::formCreated(Form*) {
+    ++loadedForms_;
+}
+
+void Runtime::formUnloaded(Form* form) {
+    std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
+    if (active_ == form)
+        active_ = nullptr;
+    if (--loadedForms_ == 0) {
+        Q_EMIT lastFormUnloaded();
+        if (running_)
+            QCoreApplication::exit(EXIT_SUCCESS);
+    }
+}
+
+void Runtime::activate(Form* form) {
+    if (active_ == form || !form->isLoaded())
+        return;
+    active_ = form;
+    form->Activate();
+}
+
+void Runtime::endProgram(int status) {
+    const auto forms = forms_;
+    for (const auto& [type, form] : forms) {
+        form->hide();
+        form->finishUnload();
+    }
+    if (running_)
+        QCoreApplication::exit(status);
+    else
+        std::exit(status);
+}
+
+} // namespace forms

@@ -1,0 +1,66 @@
+#include "forms/shape.h"
+
+#include "forms/form.h"
+
+#include <QPainter>
+
+namespace forms {
+
+namespace {
+// Drawn controls lie on the form's background and let the mouse through to it.
+void makeDrawn(QWidget& widget) {
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget.setFocusPolicy(Qt::NoFocus);
+}
+} // namespace
+
+Shape::Shape(Form& form)
+    : QWidget(form.clientArea()) {
+    makeDrawn(*this);
+}
+
+void Shape::setBorderColor(Color color) {
+    border_ = color;
+    update();
+}
+
+void Shape::setSolidFill(Color color) {
+    fill_ = color;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(toQColor(border_));
+    if (fill_)
+        painter.setBrush(toQColor(*fill_));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Line::Line(Form& form)
+    : QWidget(form.clientArea()) {
+    makeDrawn(*this);
+}
+
+void Line::setEnds(int x1, int y1, int x2, int y2) {
+    const QPoint from = pointFromTwips(x1, y1);
+    const QPoint to = pointFromTwips(x2, y2);
+    // The widget covers the line's bounding box, one pixel wider and higher for the pen.
+    const QRect box = QRect(from, to).normalized().adjusted(0, 0, 1, 1);
+    setGeometry(box);
+    from_ = from - box.topLeft();
+    to_ = to - box.topLeft();
+}
+
+void Line::setBorderColor(Color color) {
+    color_ = color;
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(toQColor(color_));
+    painter.drawLine(from_, to_);
+}
+
+} // namespace forms

@@ -1,0 +1,13 @@
+#include "forms/stacking.h"
+
+#include <QWidget>
+
+namespace forms {
+
+void stackFrontToBack(std::initializer_list<QWidget*> controls) {
+    // Each one lowered goes beneath all before it, so the first given ends in front.
+    for (QWidget* control : controls)
+        control->lower();
+}
+
+} // namespace forms

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "forms/alignment.h"
+#include "forms/color.h"
+#include "forms/geometry.h"
+
+#include <QLineEdit>
+
+namespace forms {
+
+class Form;
+
+// A single-line text box of unlimited length. Change is raised at once whenever the text
+// changes, by the user or by code; KeyDown and KeyUp report virtual-key codes before the box
+// handles the key, which it always does as well.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TextBox(Form& form);
+
+    void setPlace(const Place& place) { setGeometry(place.pixels()); }
+    void setBackColor(Color color);
+    // The tooltip, which is also the name screen readers give the box.
+    void setToolTipText(const QString& text);
+    void setLocked(bool locked) { setReadOnly(locked); }
+    void setBorderStyle(bool border) { setFrame(border); }
+    void setAlignment(Alignment alignment);
+
+    QString Text() const { return text(); }
+    // The caret's offset; setting it leaves nothing selected.
+    int SelStart() const { return cursorPosition(); }
+    void setSelStart(int offset);
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+Q_SIGNALS:
+    void Change();
+    void KeyDown(int keyCode);
+    void KeyUp(int keyCode);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+} // namespace forms

@@ -1,0 +1,19 @@
+#include "forms/timer.h"
+
+#include "forms/form.h"
+
+namespace forms {
+
+Timer::Timer(Form& form)
+    : QTimer(&form) {
+    setTimerType(Qt::CoarseTimer);
+}
+
+void Timer::setEnabled(bool enabled) {
+    if (!enabled)
+        stop();
+    else if (!isActive())
+        start();
+}
+
+} // namespace forms
