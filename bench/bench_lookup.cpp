@@ -9,14 +9,16 @@
 
 namespace {
 
-MemoryLines assembledStore() {
+MemoryLines assembledStore()
+{
     MemoryLines store(dictionary::storeFirstPart());
     const MemoryLines second(dictionary::storeSecondPart());
     dictionary::assembleStore(store, second);
     return store;
 }
 
-void searchFor(benchmark::State& state, std::u16string text) {
+void searchFor(benchmark::State& state, std::u16string text)
+{
     MemoryLines store = assembledStore();
     SubstituteControls window(dictionary::terms(), store);
     window.paste(std::move(text));
@@ -26,23 +28,27 @@ void searchFor(benchmark::State& state, std::u16string text) {
     }
 }
 
-void typicalPrefix(benchmark::State& state) {
+void typicalPrefix(benchmark::State& state)
+{
     searchFor(state, u"сердце");
 }
 BENCHMARK(typicalPrefix);
 
 // Matches nothing, so every term is compared.
-void fullScanNoMatch(benchmark::State& state) {
+void fullScanNoMatch(benchmark::State& state)
+{
     searchFor(state, u"яя");
 }
 BENCHMARK(fullScanNoMatch);
 
-void pastedMebibyte(benchmark::State& state) {
+void pastedMebibyte(benchmark::State& state)
+{
     searchFor(state, std::u16string(1 << 20, u'а'));
 }
 BENCHMARK(pastedMebibyte);
 
-void displayAfterPrefix(benchmark::State& state) {
+void displayAfterPrefix(benchmark::State& state)
+{
     MemoryLines store = assembledStore();
     SubstituteControls window(dictionary::terms(), store);
     window.paste(u"ане");

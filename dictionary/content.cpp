@@ -5,17 +5,20 @@
 
 namespace dictionary {
 
-std::span<const std::u16string> terms() {
+std::span<const std::u16string> terms()
+{
     static const auto lines = decodeWindows1251Lines(embedded::terms);
     return lines;
 }
 
-std::span<const std::u16string> storeFirstPart() {
+std::span<const std::u16string> storeFirstPart()
+{
     static const auto lines = decodeWindows1251Lines(embedded::definitionsFirstPart);
     return lines;
 }
 
-std::span<const std::u16string> storeSecondPart() {
+std::span<const std::u16string> storeSecondPart()
+{
     static const auto lines = decodeWindows1251Lines(embedded::definitionsSecondPart);
     return lines;
 }

@@ -6,7 +6,8 @@ namespace dictionary {
 namespace {
 
 // Folds the Latin and Russian capitals and "Ё", and nothing else: "ё" stays apart from "е".
-char16_t toLower(char16_t c) {
+char16_t toLower(char16_t c)
+{
     if ((c >= u'A' && c <= u'Z') || (c >= u'А' && c <= u'Я'))
         return static_cast<char16_t>(c + 0x20);
     if (c == u'Ё')
@@ -14,7 +15,8 @@ char16_t toLower(char16_t c) {
     return c;
 }
 
-std::size_t longestLength(std::span<const std::u16string> terms) {
+std::size_t longestLength(std::span<const std::u16string> terms)
+{
     std::size_t longest = 0;
     for (const auto& term : terms)
         longest = std::max(longest, term.size());
@@ -23,7 +25,8 @@ std::size_t longestLength(std::span<const std::u16string> terms) {
 
 } // namespace
 
-void search(LookupControls& controls, std::span<const std::u16string> terms) {
+void search(LookupControls& controls, std::span<const std::u16string> terms)
+{
     controls.clearDefinition();
 
     // A term matches when it begins with the whole lower-cased search text, so a text longer
@@ -45,7 +48,8 @@ void search(LookupControls& controls, std::span<const std::u16string> terms) {
     }
 }
 
-void display(LookupControls& controls, std::span<const std::u16string> terms) {
+void display(LookupControls& controls, std::span<const std::u16string> terms)
+{
     const Index chosen = controls.termSelection();
     controls.setSearchText(chosen == noIndex ? std::u16string_view() : terms[chosen]);
     // The search that ran just now selects the first term beginning with the chosen one's text,

@@ -2,12 +2,14 @@
 
 namespace dictionary {
 
-std::u16string LineList::currentLine() const {
+std::u16string LineList::currentLine() const
+{
     const Index index = currentIndex();
     return index == noIndex ? std::u16string() : line(index);
 }
 
-void assembleStore(LineList& store, const LineList& secondPart) {
+void assembleStore(LineList& store, const LineList& secondPart)
+{
     // The count is taken once: the second part does not change while it is copied.
     const Index count = secondPart.count();
     for (Index i = 0; i < count; ++i)

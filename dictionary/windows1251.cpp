@@ -17,7 +17,8 @@ constexpr std::array<char16_t, 64> upperHalf = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // B8
 };
 
-char16_t decode(unsigned char byte) {
+char16_t decode(unsigned char byte)
+{
     if (byte < 0x80)
         return byte;
     if (byte < 0xC0)
@@ -28,14 +29,16 @@ char16_t decode(unsigned char byte) {
 
 } // namespace
 
-std::u16string decodeWindows1251(std::string_view bytes) {
+std::u16string decodeWindows1251(std::string_view bytes)
+{
     std::u16string text(bytes.size(), u'\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
         text[i] = decode(static_cast<unsigned char>(bytes[i]));
     return text;
 }
 
-std::vector<std::u16string> decodeWindows1251Lines(std::string_view bytes) {
+std::vector<std::u16string> decodeWindows1251Lines(std::string_view bytes)
+{
     constexpr std::string_view lineEnd = "\r\n";
     std::vector<std::u16string> lines;
     while (!bytes.empty()) {

@@ -10,7 +10,8 @@ enum class Alignment {
     Center = 2,
 };
 
-constexpr Qt::Alignment horizontalAlignment(Alignment alignment) {
+constexpr Qt::Alignment horizontalAlignment(Alignment alignment)
+{
     switch (alignment) {
     case Alignment::Right:
         return Qt::AlignRight;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr Color systemColorFlag = 0x80000000;
 
-QPalette::ColorRole systemRole(Color index) {
+QPalette::ColorRole systemRole(Color index)
+{
     // The system colour indices the program's windows use, and the nearest palette roles of
     // the rest.
     switch (index) {
@@ -32,13 +33,15 @@ QPalette::ColorRole systemRole(Color index) {
 
 } // namespace
 
-QColor toQColor(Color color) {
+QColor toQColor(Color color)
+{
     if (color & systemColorFlag)
         return QGuiApplication::palette().color(systemRole(color & 0xFF));
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-void setPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color) {
+void setPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color)
+{
     QPalette palette = widget.palette();
     palette.setColor(role, toQColor(color));
     widget.setPalette(palette);

@@ -11,7 +11,9 @@ namespace forms {
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+        : std::runtime_error(message.toStdString())
+    {
+    }
 
     QString message() const { return QString::fromStdString(what()); }
 };

@@ -21,14 +21,16 @@ constexpr std::array substitutes = {
     Substitute{"Arial Black", {"DejaVu Sans", "Liberation Sans", "Arimo"}},
 };
 
-bool hasCyrillic(const QString& family) {
+bool hasCyrillic(const QString& family)
+{
     return QFontDatabase::hasFamily(family) &&
            QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
 }
 
 } // namespace
 
-QFont makeFont(const QString& face, qreal points, FontStyle style) {
+QFont makeFont(const QString& face, qreal points, FontStyle style)
+{
     QFont font(face);
     font.setPointSizeF(points);
     font.setBold(style.bold);
@@ -36,7 +38,8 @@ QFont makeFont(const QString& face, qreal points, FontStyle style) {
     return font;
 }
 
-QStringList installFontSubstitutes() {
+QStringList installFontSubstitutes()
+{
     QStringList unmapped;
     for (const Substitute& substitute : substitutes) {
         const QString face = QString::fromLatin1(substitute.face);

@@ -16,7 +16,8 @@ namespace forms {
 
 Form::Form()
     : layout_(new QVBoxLayout(this))
-    , client_(new QWidget(this)) {
+    , client_(new QWidget(this))
+{
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     // The client area keeps its design size; the window is that plus its menu bar.
@@ -29,20 +30,24 @@ Form::Form()
     Runtime::instance().formCreated(this);
 }
 
-Form::~Form() {
+Form::~Form()
+{
     if (!unloaded_)
         Runtime::instance().formUnloaded(this);
 }
 
-void Form::setClientSize(int widthTwips, int heightTwips) {
+void Form::setClientSize(int widthTwips, int heightTwips)
+{
     client_->setFixedSize(sizeFromTwips(widthTwips, heightTwips));
 }
 
-void Form::setBackColor(Color color) {
+void Form::setBackColor(Color color)
+{
     setPaletteColor(*client_, QPalette::Window, color);
 }
 
-void Form::setMousePointer(MousePointer pointer) {
+void Form::setMousePointer(MousePointer pointer)
+{
     mousePointer_ = pointer;
     if (pointer == MousePointer::Hourglass)
         setCursor(Qt::WaitCursor);
@@ -50,7 +55,8 @@ void Form::setMousePointer(MousePointer pointer) {
         unsetCursor();
 }
 
-QMenuBar* Form::menuBar() {
+QMenuBar* Form::menuBar()
+{
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
         // Kept in the window, so that the client area sits below it on every desktop.
@@ -60,13 +66,15 @@ QMenuBar* Form::menuBar() {
     return menuBar_;
 }
 
-void Form::setTabOrder(std::initializer_list<QWidget*> controls) {
+void Form::setTabOrder(std::initializer_list<QWidget*> controls)
+{
     tabOrder_.assign(controls);
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
 
-void Form::focusFirstControl() {
+void Form::focusFirstControl()
+{
     for (QWidget* control : tabOrder_) {
         if (control->isVisible() && control->isEnabled() &&
             (control->focusPolicy() & Qt::TabFocus)) {
@@ -76,7 +84,8 @@ void Form::focusFirstControl() {
     }
 }
 
-void Form::Show(ShowMode mode) {
+void Form::Show(ShowMode mode)
+{
     Runtime& runtime = Runtime::instance();
     if (!loaded_) {
         loaded_ = true;
@@ -111,11 +120,13 @@ void Form::Show(ShowMode mode) {
     }
 }
 
-void Form::Unload() {
+void Form::Unload()
+{
     requestUnload(UnloadMode::Code);
 }
 
-bool Form::requestUnload(UnloadMode mode) {
+bool Form::requestUnload(UnloadMode mode)
+{
     if (unloaded_ || unloading_)
         return unloaded_;
     unloading_ = true;
@@ -128,7 +139,8 @@ bool Form::requestUnload(UnloadMode mode) {
     return true;
 }
 
-void Form::finishUnload() {
+void Form::finishUnload()
+{
     if (unloaded_)
         return;
     unloaded_ = true;
@@ -142,13 +154,15 @@ void Form::finishUnload() {
     deleteLater();
 }
 
-void Form::closeEvent(QCloseEvent* event) {
+void Form::closeEvent(QCloseEvent* event)
+{
     // The window manager's close goes through QueryUnload like every other way of closing.
     event->ignore();
     requestUnload(UnloadMode::ControlMenu);
 }
 
-bool Form::event(QEvent* event) {
+bool Form::event(QEvent* event)
+{
     // Coming back from another program is no activation: the program's active form stays the
     // same. Coming to this form from another of the program's forms is one.
     if (event->type() == QEvent::WindowActivate && loaded_ && !unloaded_) {
@@ -159,7 +173,8 @@ bool Form::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void Form::applyWindowFlags() {
+void Form::applyWindowFlags()
+{
     Qt::WindowFlags flags;
     if (borderStyle_ == BorderStyle::None) {
         flags = (showInTaskbar_ ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
@@ -174,7 +189,9 @@ void Form::applyWindowFlags() {
     setWindowFlags(flags);
 }
 
-void Form::placeOnScreen() {
+void Form::placeOnScreen()
+{
+    layout_->activate();
     adjustSize();
     if (startUpPosition_ == StartUpPosition::Manual)
         return;

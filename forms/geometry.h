@@ -10,7 +10,8 @@ namespace forms {
 // 96 dpi. Qt's high-dpi scaling takes those pixels on to the screen's.
 inline constexpr int twipsPerPixel = 15;
 
-constexpr int pixelsFromTwips(int twips) {
+constexpr int pixelsFromTwips(int twips)
+{
     // Rounded to the nearest pixel, halves away from zero.
     return twips >= 0 ? (twips + twipsPerPixel / 2) / twipsPerPixel
                       : -((-twips + twipsPerPixel / 2) / twipsPerPixel);
@@ -23,17 +24,20 @@ struct Place {
     int width = 0;
     int height = 0;
 
-    QRect pixels() const {
+    QRect pixels() const
+    {
         return {pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
                 pixelsFromTwips(height)};
     }
 };
 
-inline QPoint pointFromTwips(int x, int y) {
+inline QPoint pointFromTwips(int x, int y)
+{
     return {pixelsFromTwips(x), pixelsFromTwips(y)};
 }
 
-inline QSize sizeFromTwips(int width, int height) {
+inline QSize sizeFromTwips(int width, int height)
+{
     return {pixelsFromTwips(width), pixelsFromTwips(height)};
 }
 

@@ -4,7 +4,8 @@
 
 namespace forms {
 
-int virtualKeyCode(const QKeyEvent& event) {
+int virtualKeyCode(const QKeyEvent& event)
+{
     const int key = event.key();
     // Letters and digits share their codes with ASCII capitals and digits.
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))

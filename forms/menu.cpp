@@ -7,12 +7,14 @@
 namespace forms {
 
 Menu::Menu(Form& form, const QString& caption)
-    : QMenu(caption, &form) {
+    : QMenu(caption, &form)
+{
     form.menuBar()->addMenu(this);
 }
 
 MenuItem::MenuItem(Menu& menu, const QString& caption)
-    : QAction(caption, &menu) {
+    : QAction(caption, &menu)
+{
     menu.addAction(this);
     connect(this, &QAction::triggered, this, [this] { Q_EMIT Click(); });
 }

@@ -13,7 +13,8 @@ const QString lf = QStringLiteral("\n");
 } // namespace
 
 MultiLineTextBox::MultiLineTextBox(Form& form)
-    : QTextEdit(form.clientArea()) {
+    : QTextEdit(form.clientArea())
+{
     setAcceptRichText(false);
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
@@ -21,34 +22,40 @@ MultiLineTextBox::MultiLineTextBox(Form& form)
     setWordWrapMode(QTextOption::WordWrap);
 }
 
-void MultiLineTextBox::setLocked(bool locked) {
+void MultiLineTextBox::setLocked(bool locked)
+{
     setReadOnly(locked);
     if (locked)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void MultiLineTextBox::setScrollBars(bool shown) {
+void MultiLineTextBox::setScrollBars(bool shown)
+{
     const auto policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setVerticalScrollBarPolicy(policy);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void MultiLineTextBox::setAlignment(Alignment alignment) {
+void MultiLineTextBox::setAlignment(Alignment alignment)
+{
     alignment_ = alignment;
     applyAlignment();
 }
 
-QString MultiLineTextBox::Text() const {
+QString MultiLineTextBox::Text() const
+{
     QString text = toPlainText();
     return text.replace(lf, crlf);
 }
 
-void MultiLineTextBox::setText(const QString& text) {
+void MultiLineTextBox::setText(const QString& text)
+{
     setPlainText(QString(text).replace(crlf, lf));
     applyAlignment();
 }
 
-void MultiLineTextBox::applyAlignment() {
+void MultiLineTextBox::applyAlignment()
+{
     QTextBlockFormat format;
     format.setAlignment(horizontalAlignment(alignment_));
     QTextCursor cursor(document());

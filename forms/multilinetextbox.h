@@ -21,7 +21,8 @@ public:
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
     void setBackColor(Color color) { setPaletteColor(*this, QPalette::Base, color); }
     void setLocked(bool locked);
-    void setBorderStyle(bool border) {
+    void setBorderStyle(bool border)
+    {
         setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
     }
     void setScrollBars(bool shown);

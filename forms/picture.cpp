@@ -7,22 +7,26 @@
 namespace forms {
 
 Picture::Picture(Form& form)
-    : QWidget(form.clientArea()) {
+    : QWidget(form.clientArea())
+{
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Picture::setStretch(bool stretch) {
+void Picture::setStretch(bool stretch)
+{
     stretch_ = stretch;
     update();
 }
 
-void Picture::setPicture(const QImage& image) {
+void Picture::setPicture(const QImage& image)
+{
     image_ = image;
     update();
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+void Picture::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_)

@@ -5,7 +5,8 @@
 namespace forms {
 
 RichTextBox::RichTextBox(Form& form)
-    : QTextEdit(form.clientArea()) {
+    : QTextEdit(form.clientArea())
+{
     setAcceptRichText(false);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QSessionManager>
 
 #include <cstdlib>
 #include <exception>
@@ -14,30 +13,27 @@ namespace {
 
 Runtime* current = nullptr;
 
-void showError(const QString& message) {
-    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
+void showError(QWidget* window, const QString& message)
+{
+    QMessageBox::critical(window, window ? window->windowTitle() : QString(), message);
 }
 
 } // namespace
 
-Runtime::Runtime() {
+Runtime::Runtime()
+{
     Q_ASSERT_X(!current, "forms::Runtime", "one run time at a time");
     current = this;
     report_ = [this](const QString& message) {
-        showError(message);
+        showError(active_, message);
         endProgram(EXIT_FAILURE);
     };
-    // The desktop session ending asks every form to unload, as closing it by hand does.
-    if (qGuiApp) {
-        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-            const auto forms = forms_;
-            for (const auto& [type, form] : forms)
-                form->requestUnload(UnloadMode::AppWindows);
-        });
-    }
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Runtime::endSession);
 }
 
-Runtime::~Runtime() {
+Runtime::~Runtime()
+{
     // Forms still loaded (a test's leftovers, or after the error report) go without events.
     const auto forms = forms_;
     for (const auto& [type, form] : forms)
@@ -45,20 +41,31 @@ Runtime::~Runtime() {
     current = nullptr;
 }
 
-Runtime& Runtime::instance() {
+Runtime& Runtime::instance()
+{
     Q_ASSERT_X(current, "forms::Runtime", "create the run time before any form");
     return *current;
 }
 
-void Runtime::reportError(const QString& message) {
+void Runtime::endSession()
+{
+    const auto forms = forms_;
+    for (const auto& [type, form] : forms)
+        form->requestUnload(UnloadMode::AppWindows);
+}
+
+void Runtime::reportError(const QString& message)
+{
     report_(message);
 }
 
-void Runtime::setErrorReport(std::function<void(const QString&)> report) {
+void Runtime::setErrorReport(std::function<void(const QString&)> report)
+{
     report_ = std::move(report);
 }
 
-int Runtime::run(const std::function<Form&()>& startForm) {
+int Runtime::run(const std::function<Form&()>& startForm)
+{
     running_ = true;
     int status = EXIT_SUCCESS;
     try {
@@ -74,16 +81,19 @@ int Runtime::run(const std::function<Form&()>& startForm) {
     return status;
 }
 
-Form* Runtime::find(std::type_index type) const {
+Form* Runtime::find(std::type_index type) const
+{
     const auto found = forms_.find(type);
     return found == forms_.end() ? nullptr : found->second;
 }
 
-void Runtime::formCreated(Form*) {
+void Runtime::formCreated(Form*)
+{
     ++loadedForms_;
 }
 
-void Runtime::formUnloaded(Form* form) {
+void Runtime::formUnloaded(Form* form)
+{
     std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
     if (active_ == form)
         active_ = nullptr;
@@ -94,14 +104,16 @@ void Runtime::formUnloaded(Form* form) {
     }
 }
 
-void Runtime::activate(Form* form) {
+void Runtime::activate(Form* form)
+{
     if (active_ == form || !form->isLoaded())
         return;
     active_ = form;
     form->Activate();
 }
 
-void Runtime::endProgram(int status) {
+void Runtime::endProgram(int status)
+{
     const auto forms = forms_;
     for (const auto& [type, form] : forms) {
         form->hide();

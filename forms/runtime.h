@@ -24,7 +24,8 @@ public:
     static Runtime& instance();
 
     // The loaded instance of F, or a new one (loaded by its first Show).
-    template <class F> F& form() {
+    template <class F> F& form()
+    {
         if (Form* existing = find(typeid(F)))
             return static_cast<F&>(*existing);
         auto* created = new F;
@@ -34,9 +35,13 @@ public:
 
     // Shows F as the start-up form and dispatches events until no form is loaded; returns the
     // process's exit status.
-    template <class F> int run() {
+    template <class F> int run()
+    {
         return run([this]() -> Form& { return form<F>(); });
     }
+
+    // The desktop session is ending: every form is asked to unload, as closing it by hand does.
+    void endSession();
 
     int loadedFormCount() const { return loadedForms_; }
     Form* activeForm() const { return active_; }
@@ -68,7 +73,8 @@ private:
 };
 
 // The loaded instance of a window, or a new one: how one window reaches another by name.
-template <class F> F& form() {
+template <class F> F& form()
+{
     return Runtime::instance().form<F>();
 }
 

@@ -8,28 +8,33 @@ namespace forms {
 
 namespace {
 // Drawn controls lie on the form's background and let the mouse through to it.
-void makeDrawn(QWidget& widget) {
+void makeDrawn(QWidget& widget)
+{
     widget.setAttribute(Qt::WA_TransparentForMouseEvents);
     widget.setFocusPolicy(Qt::NoFocus);
 }
 } // namespace
 
 Shape::Shape(Form& form)
-    : QWidget(form.clientArea()) {
+    : QWidget(form.clientArea())
+{
     makeDrawn(*this);
 }
 
-void Shape::setBorderColor(Color color) {
+void Shape::setBorderColor(Color color)
+{
     border_ = color;
     update();
 }
 
-void Shape::setSolidFill(Color color) {
+void Shape::setSolidFill(Color color)
+{
     fill_ = color;
     update();
 }
 
-void Shape::paintEvent(QPaintEvent*) {
+void Shape::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setPen(toQColor(border_));
     if (fill_)
@@ -38,26 +43,30 @@ void Shape::paintEvent(QPaintEvent*) {
 }
 
 Line::Line(Form& form)
-    : QWidget(form.clientArea()) {
+    : QWidget(form.clientArea())
+{
     makeDrawn(*this);
 }
 
-void Line::setEnds(int x1, int y1, int x2, int y2) {
+void Line::setEnds(int x1, int y1, int x2, int y2)
+{
     const QPoint from = pointFromTwips(x1, y1);
     const QPoint to = pointFromTwips(x2, y2);
-    // The widget covers the line's bounding box, one pixel wider and higher for the pen.
-    const QRect box = QRect(from, to).normalized().adjusted(0, 0, 1, 1);
+    // The widget covers the pixels of the line's bounding box, both ends included.
+    const QRect box = QRect(from, to).normalized();
     setGeometry(box);
     from_ = from - box.topLeft();
     to_ = to - box.topLeft();
 }
 
-void Line::setBorderColor(Color color) {
+void Line::setBorderColor(Color color)
+{
     color_ = color;
     update();
 }
 
-void Line::paintEvent(QPaintEvent*) {
+void Line::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     painter.setPen(toQColor(color_));
     painter.drawLine(from_, to_);

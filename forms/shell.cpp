@@ -12,7 +12,8 @@
 namespace forms {
 namespace {
 
-QString systemProgram(const QString& program) {
+QString systemProgram(const QString& program)
+{
 #ifdef Q_OS_WIN
     return program;
 #else
@@ -24,7 +25,8 @@ QString systemProgram(const QString& program) {
 
 } // namespace
 
-qint64 Shell(const QString& commandLine, WindowStyle style) {
+qint64 Shell(const QString& commandLine, WindowStyle style)
+{
     QStringList arguments = QProcess::splitCommand(commandLine);
     if (arguments.isEmpty())
         throw Error(QStringLiteral("Не задана программа для запуска."));

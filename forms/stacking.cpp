@@ -4,7 +4,8 @@
 
 namespace forms {
 
-void stackFrontToBack(std::initializer_list<QWidget*> controls) {
+void stackFrontToBack(std::initializer_list<QWidget*> controls)
+{
     // Each one lowered goes beneath all before it, so the first given ends in front.
     for (QWidget* control : controls)
         control->lower();

@@ -5,11 +5,13 @@
 namespace forms {
 
 Timer::Timer(Form& form)
-    : QTimer(&form) {
+    : QTimer(&form)
+{
     setTimerType(Qt::CoarseTimer);
 }
 
-void Timer::setEnabled(bool enabled) {
+void Timer::setEnabled(bool enabled)
+{
     if (!enabled)
         stop();
     else if (!isActive())

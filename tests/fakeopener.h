@@ -11,7 +11,8 @@
 class FakeOpener {
 public:
     explicit FakeOpener(bool present = true)
-        : savedPath_(qgetenv("PATH")) {
+        : savedPath_(qgetenv("PATH"))
+    {
         if (present) {
             QFile script(dir_.filePath(QStringLiteral("xdg-open")));
             script.open(QIODevice::WriteOnly);
@@ -27,7 +28,8 @@ public:
     ~FakeOpener() { qputenv("PATH", savedPath_); }
 
     // The arguments recorded so far, waiting up to a few seconds for `expected` of them.
-    QStringList launches(int expected) const {
+    QStringList launches(int expected) const
+    {
         QStringList lines;
         // Too few after the wait is for the caller to report.
         static_cast<void>(QTest::qWaitFor(

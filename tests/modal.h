@@ -12,7 +12,8 @@
 
 inline void whenModalOpens(
     std::function<void(QWidget&)> inspect,
-    std::function<void(QWidget&)> close = [](QWidget& w) { w.close(); }) {
+    std::function<void(QWidget&)> close = [](QWidget& w) { w.close(); })
+{
     auto poll = std::make_shared<QTimer>();
     poll->setInterval(10);
     QObject::connect(poll.get(), &QTimer::timeout, qApp, [poll, inspect, close] {

@@ -12,7 +12,9 @@
 class MemoryLines final : public dictionary::LineList {
 public:
     explicit MemoryLines(std::span<const std::u16string> lines = {})
-        : lines_(lines.begin(), lines.end()) {}
+        : lines_(lines.begin(), lines.end())
+    {
+    }
 
     dictionary::Index count() const override { return dictionary::Index(lines_.size()); }
     std::u16string line(dictionary::Index index) const override { return lines_.at(index); }
@@ -34,10 +36,13 @@ public:
                        bool notifySameText = false)
         : terms_(terms)
         , store_(store)
-        , notifySameText_(notifySameText) {}
+        , notifySameText_(notifySameText)
+    {
+    }
 
     // What the user does: each character typed changes the text once, the caret behind it.
-    void type(std::u16string_view typed) {
+    void type(std::u16string_view typed)
+    {
         for (const char16_t c : typed) {
             text_ += c;
             caret_ = text_.size();
@@ -46,7 +51,8 @@ public:
     }
 
     // A paste replaces the text in one change.
-    void paste(std::u16string text) {
+    void paste(std::u16string text)
+    {
         text_ = std::move(text);
         caret_ = text_.size();
         changed();
@@ -55,15 +61,18 @@ public:
     void activate() { dictionary::search(*this, terms_); }
     void enter() { dictionary::display(*this, terms_); }
 
-    std::size_t searchTextLength() const override {
+    std::size_t searchTextLength() const override
+    {
         ++lengthReads;
         return text_.size();
     }
-    std::u16string searchTextStart(std::size_t count) const override {
+    std::u16string searchTextStart(std::size_t count) const override
+    {
         readUnits += std::min(count, text_.size());
         return text_.substr(0, count);
     }
-    void setSearchText(std::u16string_view text) override {
+    void setSearchText(std::u16string_view text) override
+    {
         const bool same = text == text_;
         text_ = text;
         if (!same || notifySameText_)
@@ -88,7 +97,8 @@ public:
     mutable std::size_t readUnits = 0;
 
 private:
-    void changed() {
+    void changed()
+    {
         ++changes;
         dictionary::search(*this, terms_);
     }

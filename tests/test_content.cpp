@@ -13,34 +13,40 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString text(const std::u16string& line) {
+QString text(const std::u16string& line)
+{
     return QString::fromStdU16String(line);
 }
 
-QString storeLine(int index) {
+QString storeLine(int index)
+{
     const auto first = dictionary::storeFirstPart();
     const auto second = dictionary::storeSecondPart();
     return text(index < int(first.size()) ? first[index] : second[index - first.size()]);
 }
 
-QString term(int index) {
+QString term(int index)
+{
     return text(dictionary::terms()[index]);
 }
 
 constexpr int termCount = 556;
 constexpr int firstPartCount = 307;
 
-const char* describe(int index, const QString& line) {
+const char* describe(int index, const QString& line)
+{
     static QByteArray message;
     message = u"line %1: \"%2\""_s.arg(index).arg(line).toUtf8();
     return message.constData();
 }
 
-QByteArray bytes(std::string_view stored) {
+QByteArray bytes(std::string_view stored)
+{
     return QByteArray(stored.data(), qsizetype(stored.size()));
 }
 
-int totalLength(std::span<const std::u16string> lines) {
+int totalLength(std::span<const std::u16string> lines)
+{
     int total = 0;
     for (const auto& line : lines)
         total += int(line.size());
@@ -58,7 +64,8 @@ class ContentTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void listSizes() {
+    void listSizes()
+    {
         QCOMPARE(int(dictionary::terms().size()), termCount);
         QCOMPARE(int(dictionary::storeFirstPart().size()), firstPartCount);
         QCOMPARE(int(dictionary::storeSecondPart().size()), 249);
@@ -70,14 +77,16 @@ private Q_SLOTS:
         QVERIFY2(std::abs(second - 19014) <= 19014 * 3 / 100, qPrintable(QString::number(second)));
     }
 
-    void storedBytes_data() {
+    void storedBytes_data()
+    {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("terms") << bytes(dictionary::embedded::terms);
         QTest::newRow("first part") << bytes(dictionary::embedded::definitionsFirstPart);
         QTest::newRow("second part") << bytes(dictionary::embedded::definitionsSecondPart);
     }
 
-    void storedBytes() {
+    void storedBytes()
+    {
         // Every line is ended by CR LF, and no CR or LF stands anywhere else.
         QFETCH(QByteArray, bytes);
         QVERIFY(bytes.endsWith("\r\n"));
@@ -88,7 +97,8 @@ private Q_SLOTS:
         QVERIFY(!bytes.contains('\x98'));
     }
 
-    void terms_data() {
+    void terms_data()
+    {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("expected");
         QTest::newRow("first") << 0 << u"абсцесс"_s;
@@ -106,13 +116,15 @@ private Q_SLOTS:
         QTest::newRow("last") << 555 << u"ятрогения"_s;
     }
 
-    void terms() {
+    void terms()
+    {
         QFETCH(int, index);
         QFETCH(QString, expected);
         QCOMPARE(term(index), expected);
     }
 
-    void termCharacters() {
+    void termCharacters()
+    {
         static const QRegularExpression word(u"^[а-щы-я]+(?:[ -][а-щы-я]+)*$"_s);
         QSet<QString> seen;
         int multiWord = 0;
@@ -127,7 +139,8 @@ private Q_SLOTS:
         QCOMPARE(multiWord, 57);
     }
 
-    void termOrder() {
+    void termOrder()
+    {
         // The list is alphabetical only by and large, and its order is behaviour.
         int outOfOrder = 0;
         for (int i = 0; i + 1 < termCount; ++i)
@@ -135,7 +148,8 @@ private Q_SLOTS:
         QCOMPARE(outOfOrder, 31);
     }
 
-    void quotedLines_data() {
+    void quotedLines_data()
+    {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("expected");
         QTest::newRow("first") << 0
@@ -152,13 +166,15 @@ private Q_SLOTS:
             << 555 << u"ЯТРОГЕНИЯ - заболевания, являющиеся осложнением лечебных мероприятий."_s;
     }
 
-    void quotedLines() {
+    void quotedLines()
+    {
         QFETCH(int, index);
         QFETCH(QString, expected);
         QCOMPARE(storeLine(index), expected);
     }
 
-    void irregularHeads_data() {
+    void irregularHeads_data()
+    {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("head");
         const std::pair<int, const char16_t*> rows[] = {
@@ -195,7 +211,8 @@ private Q_SLOTS:
             QTest::addRow("%d", index) << index << QString::fromUtf16(head);
     }
 
-    void irregularHeads() {
+    void irregularHeads()
+    {
         QFETCH(int, index);
         QFETCH(QString, head);
         QVERIFY(irregularIndices.contains(index));
@@ -207,7 +224,8 @@ private Q_SLOTS:
                  describe(index, line));
     }
 
-    void regularHeads() {
+    void regularHeads()
+    {
         int exactForm = 0;
         for (int i = 0; i < termCount; ++i) {
             if (irregularIndices.contains(i))
@@ -223,7 +241,8 @@ private Q_SLOTS:
         QCOMPARE(exactForm, 517);
     }
 
-    void lineLengths() {
+    void lineLengths()
+    {
         int longestFirst = -1;
         int longestSecond = -1;
         int shortest = -1;
@@ -245,7 +264,8 @@ private Q_SLOTS:
         QCOMPARE(shortest, 190);
     }
 
-    void spacesAndDuplicates() {
+    void spacesAndDuplicates()
+    {
         const std::set<int> trailing = {329, 401, 469, 479};
         QSet<QString> seen;
         for (int i = 0; i < termCount; ++i) {
@@ -257,7 +277,8 @@ private Q_SLOTS:
         }
     }
 
-    void lineCharacters() {
+    void lineCharacters()
+    {
         // Cyrillic and Latin letters, digits, ASCII punctuation, guillemets and the bullet.
         static const QRegularExpression allowed(
             u"^[А-яЁёA-Za-z0-9 !\"#$%&'()*+,\\-./:;<=>?@\\[\\\\\\]^_`{|}~«»•]*$"_s);

@@ -34,7 +34,8 @@ public:
 protected:
     void Load() override { events << u"Load"_s; }
     void Activate() override { events << u"Activate"_s; }
-    void QueryUnload(bool& cancel, forms::UnloadMode mode) override {
+    void QueryUnload(bool& cancel, forms::UnloadMode mode) override
+    {
         events << u"QueryUnload %1"_s.arg(int(mode));
         cancel = refuse;
     }
@@ -66,12 +67,14 @@ private:
 private Q_SLOTS:
     void init() { runtime_ = std::make_unique<forms::Runtime>(); }
 
-    void cleanup() {
+    void cleanup()
+    {
         runtime_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void loadComesWithTheFirstShow() {
+    void loadComesWithTheFirstShow()
+    {
         First& form = forms::form<First>();
         QVERIFY(form.events.isEmpty());
         QCOMPARE(runtime_->loadedFormCount(), 1);
@@ -82,7 +85,8 @@ private Q_SLOTS:
         QCOMPARE(&forms::form<First>(), &form);
     }
 
-    void programEndsWithTheLastForm() {
+    void programEndsWithTheLastForm()
+    {
         QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
         First& first = forms::form<First>();
         Second& second = forms::form<Second>();
@@ -96,7 +100,8 @@ private Q_SLOTS:
         QCOMPARE(runtime_->loadedFormCount(), 0);
     }
 
-    void queryUnloadCanRefuse() {
+    void queryUnloadCanRefuse()
+    {
         First& form = forms::form<First>();
         form.Show();
         form.refuse = true;
@@ -107,7 +112,8 @@ private Q_SLOTS:
         QCOMPARE(form.events.mid(2), QStringList({u"QueryUnload 0"_s, u"QueryUnload 1"_s}));
     }
 
-    void anUnloadedFormComesBackFresh() {
+    void anUnloadedFormComesBackFresh()
+    {
         First& first = forms::form<First>();
         first.Show();
         const QPointer<First> old(&first);
@@ -121,7 +127,8 @@ private Q_SLOTS:
         QCOMPARE(again.events, QStringList({u"Load"_s, u"Activate"_s}));
     }
 
-    void modalShowWaitsAndReactivates() {
+    void modalShowWaitsAndReactivates()
+    {
         First& main = forms::form<First>();
         main.Show();
         bool blocked = false;
@@ -137,7 +144,8 @@ private Q_SLOTS:
         QCOMPARE(runtime_->activeForm(), &main);
     }
 
-    void windowActivationIsNoFormActivation() {
+    void windowActivationIsNoFormActivation()
+    {
         First& form = forms::form<First>();
         form.Show();
         // The user goes to another program and comes back.
@@ -148,7 +156,8 @@ private Q_SLOTS:
         QCOMPARE(form.events.count(u"Activate"_s), 1);
     }
 
-    void timersStopWithTheirForm() {
+    void timersStopWithTheirForm()
+    {
         WithTimer& form = forms::form<WithTimer>();
         form.timer.setEnabled(true);
         form.timer.setEnabled(true); // enabling again keeps the count running
@@ -158,7 +167,8 @@ private Q_SLOTS:
         QVERIFY(!form.timer.isActive());
     }
 
-    void handlerErrorsReachTheReport() {
+    void handlerErrorsReachTheReport()
+    {
         QStringList reported;
         runtime_->setErrorReport([&](const QString& message) { reported << message; });
         // Raised in a handler that runs from the event loop.
@@ -166,7 +176,8 @@ private Q_SLOTS:
         QTRY_COMPARE(reported, QStringList({u"Недопустимое значение"_s}));
     }
 
-    void listIndexOutOfRangeIsAnError() {
+    void listIndexOutOfRangeIsAnError()
+    {
         First& form = forms::form<First>();
         forms::ListBox list(form);
         list.AddItem(u"один"_s);
@@ -180,7 +191,8 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(forms::Error, list.setListIndex(-2));
     }
 
-    void labels() {
+    void labels()
+    {
         First& form = forms::form<First>();
         forms::Label label(form);
         label.setPlace({0, 0, 600, 300});
@@ -194,7 +206,8 @@ private Q_SLOTS:
         QCOMPARE(clicked.count(), 1);
     }
 
-    void stackingFrontToBack() {
+    void stackingFrontToBack()
+    {
         First& form = forms::form<First>();
         forms::Label a(form), b(form), c(form);
         forms::stackFrontToBack({&b, &c, &a});
@@ -204,7 +217,8 @@ private Q_SLOTS:
         QVERIFY(children.indexOf(&c) > children.indexOf(&a));
     }
 
-    void keyCodes_data() {
+    void keyCodes_data()
+    {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("code");
         QTest::newRow("Return") << int(Qt::Key_Return) << 13;
@@ -220,14 +234,16 @@ private Q_SLOTS:
         QTest::newRow("no code") << int(Qt::Key_unknown) << 0;
     }
 
-    void keyCodes() {
+    void keyCodes()
+    {
         QFETCH(int, key);
         QFETCH(int, code);
         const QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QCOMPARE(forms::virtualKeyCode(event), code);
     }
 
-    void twips_data() {
+    void twips_data()
+    {
         QTest::addColumn<int>("twips");
         QTest::addColumn<int>("pixels");
         QTest::newRow("one pixel") << 15 << 1;
@@ -238,13 +254,15 @@ private Q_SLOTS:
         QTest::newRow("negative") << -15 << -1;
     }
 
-    void twips() {
+    void twips()
+    {
         QFETCH(int, twips);
         QFETCH(int, pixels);
         QCOMPARE(forms::pixelsFromTwips(twips), pixels);
     }
 
-    void colors() {
+    void colors()
+    {
         QCOMPARE(forms::toQColor(forms::colors::highlightText),
                  QGuiApplication::palette().color(QPalette::HighlightedText));
         QCOMPARE(forms::toQColor(forms::colors::blue), QColor(0, 0, 255));
@@ -252,21 +270,24 @@ private Q_SLOTS:
         QCOMPARE(forms::toQColor(0x00FF8080), QColor(128, 128, 255));
     }
 
-    void facesHaveCyrillic_data() {
+    void facesHaveCyrillic_data()
+    {
         QTest::addColumn<QString>("face");
         QTest::newRow("MS Sans Serif") << u"MS Sans Serif"_s;
         QTest::newRow("Arial") << u"Arial"_s;
         QTest::newRow("Arial Black") << u"Arial Black"_s;
     }
 
-    void facesHaveCyrillic() {
+    void facesHaveCyrillic()
+    {
         QFETCH(QString, face);
         const QString family = QFontInfo(forms::makeFont(face, 10)).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic),
                  qPrintable(family));
     }
 
-    void shellStartsWithoutAShell() {
+    void shellStartsWithoutAShell()
+    {
         FakeOpener opener;
         const qint64 pid = forms::Shell(u"explorer \"http://x.test/a b\" $(reboot);ls"_s,
                                         forms::WindowStyle::MinimizedFocus);
@@ -274,7 +295,8 @@ private Q_SLOTS:
         QCOMPARE(opener.launches(2), QStringList({u"http://x.test/a b"_s, u"$(reboot);ls"_s}));
     }
 
-    void shellReportsAMissingProgram() {
+    void shellReportsAMissingProgram()
+    {
         FakeOpener noOpener(false);
         QVERIFY_THROWS_EXCEPTION(forms::Error, forms::Shell(u"explorer http://x.test"_s,
                                                             forms::WindowStyle::MinimizedFocus));
@@ -282,7 +304,8 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     forms::Application application(argc, argv);
     FormsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -12,22 +12,26 @@ using dictionary::Index;
 
 namespace {
 
-std::u16string u16(const QString& text) {
+std::u16string u16(const QString& text)
+{
     return text.toStdU16String();
 }
-QString qs(const std::u16string& text) {
+QString qs(const std::u16string& text)
+{
     return QString::fromStdU16String(text);
 }
 
 // The store as the dictionary window holds it after its load.
-MemoryLines assembledStore() {
+MemoryLines assembledStore()
+{
     MemoryLines store(dictionary::storeFirstPart());
     const MemoryLines second(dictionary::storeSecondPart());
     dictionary::assembleStore(store, second);
     return store;
 }
 
-QString storeLine(Index index) {
+QString storeLine(Index index)
+{
     return qs(assembledStore().line(index));
 }
 
@@ -37,7 +41,8 @@ class LookupTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void assembly() {
+    void assembly()
+    {
         MemoryLines store = assembledStore();
         QCOMPARE(store.count(), Index(556));
         QCOMPARE(store.currentIndex(), dictionary::noIndex);
@@ -51,7 +56,8 @@ private Q_SLOTS:
         QCOMPARE(firstOnly.count(), Index(307));
     }
 
-    void search_data() {
+    void search_data()
+    {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("selection");
         // Each row types its text letter by letter into a fresh window after its first
@@ -74,7 +80,8 @@ private Q_SLOTS:
         QTest::newRow("control character") << u"ане\u0007"_s << 34;
     }
 
-    void search() {
+    void search()
+    {
         QFETCH(QString, typed);
         QFETCH(int, selection);
         MemoryLines store = assembledStore();
@@ -90,7 +97,8 @@ private Q_SLOTS:
         QCOMPARE(window.changes, int(typed.size()));
     }
 
-    void everyChangeEmptiesTheDefinition() {
+    void everyChangeEmptiesTheDefinition()
+    {
         MemoryLines store = assembledStore();
         SubstituteControls window(dictionary::terms(), store);
         window.activate();
@@ -102,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(window.selection(), Index(34));
     }
 
-    void display_data() {
+    void display_data()
+    {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("chosen"); // selected in the list before Enter; -1 leaves it
         QTest::addColumn<bool>("notifySameText");
@@ -123,7 +132,8 @@ private Q_SLOTS:
         QTest::newRow("split entry") << u"ф"_s << -1 << false << 494 << u"фридериксена синдром"_s;
     }
 
-    void display() {
+    void display()
+    {
         QFETCH(QString, typed);
         QFETCH(int, chosen);
         QFETCH(bool, notifySameText);
@@ -144,7 +154,8 @@ private Q_SLOTS:
         QCOMPARE(window.caret(), window.text().size());
     }
 
-    void activationRerunsTheSearch() {
+    void activationRerunsTheSearch()
+    {
         // After the About dialog: the definition goes and the first match is selected again.
         MemoryLines store = assembledStore();
         SubstituteControls window(dictionary::terms(), store);
@@ -159,7 +170,8 @@ private Q_SLOTS:
         QCOMPARE(qs(window.text()), u"круп"_s);
     }
 
-    void emptyTermList() {
+    void emptyTermList()
+    {
         MemoryLines store;
         SubstituteControls window({}, store);
         window.activate();
@@ -171,7 +183,8 @@ private Q_SLOTS:
         QVERIFY(window.definition().empty());
     }
 
-    void longTextReadsOnlyWhatCanMatch() {
+    void longTextReadsOnlyWhatCanMatch()
+    {
         // A pasted megabyte is measured, but none of it is copied or folded: no term is that long.
         MemoryLines store = assembledStore();
         SubstituteControls window(dictionary::terms(), store);
