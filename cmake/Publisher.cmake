@@ -1,3 +1,11 @@
+# The publisher, as the windows, the program file and the desktop files name it.
+set(DICTION_PUBLISHER "Издательство «Патоморф»" CACHE STRING "The publisher's name")
+set(DICTION_COPYRIGHT "© 2026 ${DICTION_PUBLISHER}")
+
+# The program's reverse-DNS application id: its desktop entry, metainfo and icons are named
+# after it.
+set(DICTION_APP_ID "test.patomorf.Diction" CACHE STRING "The program's application id")
+
 # The publisher's site. It is the caption of every link label and, behind "http://", the one
 # argument handed to the system's opener, so it must stay a bare host name: no scheme, path,
 # blank or anything else that could turn into a second argument or an option.

@@ -1,0 +1,174 @@
+// The About dialog, opened from the dictionary window's menu, offscreen.
+#include "dictionary/windows1251.h"
+#include "fakeopener.h"
+#include "forms/runtime.h"
+#include "modal.h"
+#include "typing.h"
+#include "windows/about.h"
+#include "windows/diction.h"
+#include "windows/embedded.h"
+
+#include <QClipboard>
+#include <QScreen>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString storedNote()
+{
+    return QString::fromStdU16String(dictionary::decodeWindows1251(windows::embedded::aboutNote));
+}
+
+} // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<forms::Runtime> runtime_;
+    Diction* window_ = nullptr;
+
+    // Opens the dialog from the menu; `inspect` runs while it is up, then it is closed.
+    void withDialog(const std::function<void(about&)>& inspect)
+    {
+        bool opened = false;
+        whenModalOpens([&](QWidget& modal) {
+            auto* dialog = qobject_cast<about*>(&modal);
+            QVERIFY(dialog);
+            opened = true;
+            inspect(*dialog);
+        });
+        window_->Oprogramme.trigger();
+        QVERIFY(opened);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        runtime_ = std::make_unique<forms::Runtime>();
+        window_ = &forms::form<Diction>();
+        window_->Show();
+    }
+
+    void cleanup()
+    {
+        runtime_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void storedNoteHasItsShape()
+    {
+        const QString note = storedNote();
+        QCOMPARE(note.size(), 773);
+        QVERIFY(note.endsWith(u"\r\n"_s));
+        const QStringList lines = note.chopped(2).split(u"\r\n"_s);
+        QList<qsizetype> lengths;
+        for (const QString& line : lines)
+            lengths << line.size();
+        QCOMPARE(lengths, QList<qsizetype>({138, 70, 69, 66, 197, 168, 51}));
+    }
+
+    void opensModalAndCentred()
+    {
+        QRect first;
+        withDialog([&](about& dialog) {
+            QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+            QCOMPARE(QApplication::activeModalWidget(), &dialog);
+            QCOMPARE(dialog.windowTitle(), u"О программе..."_s);
+            QCOMPARE(dialog.clientArea()->size(), QSize(449, 338));
+            const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+            // The window's frame, when it has one, shifts its client area by a pixel or two.
+            QVERIFY((dialog.geometry().center() - screenCentre).manhattanLength() <= 4);
+            QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
+            QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+            QVERIFY(!dialog.windowIcon().isNull());
+            QCOMPARE(QApplication::focusWidget(), &dialog.Text1);
+            first = dialog.geometry();
+        });
+        // A second opening is a fresh dialog that looks the same.
+        withDialog([&](about& dialog) {
+            QCOMPARE(dialog.geometry(), first);
+            QCOMPARE(dialog.Text1.Text(), storedNote());
+        });
+    }
+
+    void noteIsTheStoredTextAndLocked()
+    {
+        withDialog([&](about& dialog) {
+            QCOMPARE(dialog.Text1.Text(), storedNote());
+            QVERIFY(dialog.Text1.isReadOnly());
+            QCOMPARE(dialog.Text1.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            dialog.Text1.setFocus();
+            typeText(&dialog.Text1, u"абв"_s);
+            QTest::keyClick(&dialog.Text1, Qt::Key_Backspace);
+            QTest::keyClick(&dialog.Text1, Qt::Key_Delete);
+            QGuiApplication::clipboard()->setText(u"вставка"_s);
+            QTest::keyClick(&dialog.Text1, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(&dialog.Text1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&dialog.Text1, Qt::Key_X, Qt::ControlModifier);
+            QCOMPARE(dialog.Text1.Text(), storedNote());
+
+            // Selecting and copying work.
+            QTest::keyClick(&dialog.Text1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(&dialog.Text1, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     QString(storedNote()).replace(u"\r\n"_s, u"\n"_s));
+        });
+    }
+
+    void linkLaunchesAndTheDialogStays()
+    {
+        FakeOpener opener;
+        withDialog([&](about& dialog) {
+            QTest::mouseClick(&dialog.Label4, Qt::LeftButton);
+            QCOMPARE(opener.launches(1), QStringList(u"http://patomorf.test"_s));
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), &dialog);
+        });
+    }
+
+    void closingEmptiesTheDefinition()
+    {
+        typeText(&window_->Edit1, u"ане"_s);
+        QTest::keyClick(&window_->Edit1, Qt::Key_Return);
+        QVERIFY(!window_->edit2.Text().isEmpty());
+        window_->List1.setListIndex(50);
+        withDialog([](about&) {});
+        QCOMPARE(window_->edit2.Text(), QString());
+        QCOMPARE(window_->List1.ListIndex(), 34);
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Label1") << u"Label1"_s << QRect(3360, 0, 3255, 495);
+        QTest::newRow("Label2") << u"Label2"_s << QRect(3360, 480, 3375, 855);
+        QTest::newRow("Line1") << u"Line1"_s << QRect(3360, 1440, 3360 + 15, 15);
+        QTest::newRow("Text1") << u"Text1"_s << QRect(120, 1680, 6495, 2415);
+        QTest::newRow("Label3") << u"Label3"_s << QRect(1560, 4320, 3735, 255);
+        QTest::newRow("Label4") << u"Label4"_s << QRect(2880, 4680, 1095, 255);
+    }
+
+    void layout()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, twips);
+        withDialog([&](about& dialog) {
+            const std::map<QString, QWidget*> controls = {
+                {u"Label1"_s, &dialog.Label1}, {u"Label2"_s, &dialog.Label2},
+                {u"Line1"_s, &dialog.Line1},   {u"Text1"_s, &dialog.Text1},
+                {u"Label3"_s, &dialog.Label3}, {u"Label4"_s, &dialog.Label4},
+            };
+            const QRect expected(
+                forms::pixelsFromTwips(twips.x()), forms::pixelsFromTwips(twips.y()),
+                forms::pixelsFromTwips(twips.width()), forms::pixelsFromTwips(twips.height()));
+            QCOMPARE(controls.at(control)->geometry(), expected);
+        });
+    }
+};
+
+QTEST_MAIN(AboutTest)
+#include "test_about.moc"

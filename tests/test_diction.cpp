@@ -1,0 +1,341 @@
+// The dictionary window through real key and mouse events, offscreen.
+#include "dictionary/content.h"
+#include "fakeopener.h"
+#include "forms/runtime.h"
+#include "modal.h"
+#include "typing.h"
+#include "windows/about.h"
+#include "windows/diction.h"
+#include "windows/publisher.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString storeLine(int index)
+{
+    const auto first = dictionary::storeFirstPart();
+    const auto second = dictionary::storeSecondPart();
+    return QString::fromStdU16String(index < int(first.size()) ? first[index]
+                                                               : second[index - first.size()]);
+}
+
+} // namespace
+
+class DictionTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<forms::Runtime> runtime_;
+    Diction* window_ = nullptr;
+
+    Diction& window() { return *window_; }
+
+    void clickItem(int row)
+    {
+        QListWidget& list = window().List1;
+        list.scrollToItem(list.item(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+    }
+
+    // The window's visible state: search text, selection, definition.
+    std::tuple<QString, int, QString> state()
+    {
+        return {window().Edit1.Text(), window().List1.ListIndex(), window().edit2.Text()};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        runtime_ = std::make_unique<forms::Runtime>();
+        window_ = &forms::form<Diction>();
+        window_->Show();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+    }
+
+    void cleanup()
+    {
+        runtime_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void firstDisplay()
+    {
+        QCOMPARE(window().Edit1.Text(), QString());
+        QCOMPARE(QApplication::focusWidget(), &window().Edit1);
+        QCOMPARE(window().List1.ListIndex(), 0);
+        QCOMPARE(window().List1.Text(), u"абсцесс"_s);
+        QCOMPARE(window().edit2.Text(), QString());
+        QCOMPARE(window().List1.ListCount(), 556);
+        QCOMPARE(window().List2.ListCount(), 556);
+        QCOMPARE(window().List2.ListIndex(), -1);
+        QVERIFY(!window().List2.isVisible());
+        QVERIFY(!window().List3.isVisible());
+        QCOMPARE(window().windowTitle(), u"Словарь патанатомических терминов"_s);
+        QCOMPARE(window().menu.title(), u"Mеню"_s);
+        QCOMPARE(window().Oprogramme.text(), u"О программе..."_s);
+        QCOMPARE(window().Label4.text(), windows::SiteAddress);
+        QCOMPARE(window().Label6.text(), windows::copyrightLine);
+    }
+
+    void typingSelectsAndEmptiesTheDefinition()
+    {
+        QTest::keyClick(&window().Edit1, Qt::Key_Return);
+        QVERIFY(!window().edit2.Text().isEmpty());
+        window().Edit1.clear();
+        const QString typed = u"сеп"_s;
+        for (const QChar c : typed) {
+            window().edit2.setText(u"stale"_s);
+            typeText(&window().Edit1, c);
+            QCOMPARE(window().edit2.Text(), QString());
+        }
+        QCOMPARE(window().List1.ListIndex(), 444);
+        QCOMPARE(window().Edit1.SelStart(), 3);
+    }
+
+    void enterShowsTheDefinition_data()
+    {
+        QTest::addColumn<bool>("inList");
+        QTest::newRow("released in the search box") << false;
+        QTest::newRow("released in the term list") << true;
+    }
+
+    void enterShowsTheDefinition()
+    {
+        QFETCH(bool, inList);
+        typeText(&window().Edit1, u"ане"_s);
+        QWidget* target = &window().Edit1;
+        if (inList) {
+            window().List1.SetFocus();
+            target = &window().List1;
+        }
+        QTest::keyPress(target, Qt::Key_Return);
+        QCOMPARE(window().edit2.Text(), QString()); // Enter acts on release
+        QTest::keyRelease(target, Qt::Key_Return);
+        QCOMPARE(window().edit2.Text(), storeLine(34));
+        QCOMPARE(window().Edit1.Text(), u"аневризма"_s);
+        QCOMPARE(window().Edit1.SelStart(), 9);
+        QCOMPARE(window().List2.ListIndex(), 34);
+    }
+
+    void keypadEnterToo()
+    {
+        typeText(&window().Edit1, u"ане"_s);
+        QTest::keyClick(&window().Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(window().edit2.Text(), storeLine(34));
+    }
+
+    void doubleClickShowsTheChosenTerm()
+    {
+        typeText(&window().Edit1, u"абв"_s);
+        QListWidget& list = window().List1;
+        list.scrollToItem(list.item(242));
+        // What a mouse sends: a click, then the second press as a double-click, and its release.
+        const QPoint at = list.visualItemRect(list.item(242)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(window().Edit1.Text(), u"круп"_s);
+        QCOMPARE(window().List1.ListIndex(), 242);
+        QCOMPARE(window().edit2.Text(), storeLine(242));
+    }
+
+    void typedCroupShowsCroupous()
+    {
+        typeText(&window().Edit1, u"круп"_s);
+        QCOMPARE(window().List1.ListIndex(), 241);
+        QTest::keyClick(&window().Edit1, Qt::Key_Return);
+        QCOMPARE(window().Edit1.Text(), u"крупозный"_s);
+        QCOMPARE(window().edit2.Text(), storeLine(241));
+    }
+
+    void arrowsMoveTheFocus_data()
+    {
+        QTest::addColumn<Qt::Key>("leave");
+        QTest::addColumn<Qt::Key>("back");
+        QTest::newRow("down, right") << Qt::Key_Down << Qt::Key_Right;
+        QTest::newRow("up, left") << Qt::Key_Up << Qt::Key_Left;
+    }
+
+    void arrowsMoveTheFocus()
+    {
+        QFETCH(Qt::Key, leave);
+        QFETCH(Qt::Key, back);
+        typeText(&window().Edit1, u"рак"_s);
+        window().Edit1.setSelStart(1);
+        QTest::keyPress(&window().Edit1, leave);
+        QCOMPARE(QApplication::focusWidget(), &window().List1);
+        QTest::keyRelease(QApplication::focusWidget(), leave);
+
+        QTest::keyPress(&window().List1, back);
+        QCOMPARE(QApplication::focusWidget(), &window().List1); // leaves on release
+        QTest::keyRelease(&window().List1, back);
+        QCOMPARE(QApplication::focusWidget(), &window().Edit1);
+        QCOMPARE(window().Edit1.SelStart(), 3);
+        QVERIFY(!window().Edit1.hasSelectedText());
+    }
+
+    void theListAloneChangesNothingElse()
+    {
+        typeText(&window().Edit1, u"ане"_s);
+        QTest::keyClick(&window().Edit1, Qt::Key_Return);
+        const QString shown = window().edit2.Text();
+        clickItem(40);
+        QCOMPARE(window().List1.ListIndex(), 40);
+        QTest::keyClick(&window().List1, Qt::Key_Down);
+        QTest::keyClick(&window().List1, Qt::Key_Down);
+        QCOMPARE(window().List1.ListIndex(), 42);
+        QCOMPARE(window().Edit1.Text(), u"аневризма"_s);
+        QCOMPARE(window().edit2.Text(), shown);
+        QTest::keyClick(&window().List1, Qt::Key_Return);
+        QCOMPARE(window().edit2.Text(), storeLine(42));
+        QCOMPARE(window().Edit1.Text(), u"аплазия"_s);
+    }
+
+    void tabOrder()
+    {
+        QWidget* expected[] = {&window().List1, &window().edit2, &window().Edit1};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void definitionIsPlainReadOnlyText()
+    {
+        // A line that looks like markup is shown as it stands, and the user cannot type into it.
+        window().edit2.setText(u"<b>не разметка</b>"_s);
+        QCOMPARE(window().edit2.toPlainText(), u"<b>не разметка</b>"_s);
+        window().edit2.setFocus();
+        typeText(&window().edit2, u"абв"_s);
+        QCOMPARE(window().edit2.Text(), u"<b>не разметка</b>"_s);
+    }
+
+    void aboutClosingReactivates()
+    {
+        typeText(&window().Edit1, u"круп"_s);
+        clickItem(242);
+        QTest::keyClick(&window().List1, Qt::Key_Return);
+        QCOMPARE(window().edit2.Text(), storeLine(242));
+
+        bool sawDialog = false;
+        whenModalOpens([&](QWidget& dialog) { sawDialog = qobject_cast<about*>(&dialog); });
+        window().Oprogramme.trigger();
+        QVERIFY(sawDialog);
+        QCOMPARE(window().edit2.Text(), QString());
+        QCOMPARE(window().List1.ListIndex(), 241);
+        QCOMPARE(window().Edit1.Text(), u"круп"_s);
+    }
+
+    void switchingProgramsIsNoActivation()
+    {
+        typeText(&window().Edit1, u"ане"_s);
+        QTest::keyClick(&window().Edit1, Qt::Key_Return);
+        const auto before = state();
+        // Another program's window takes the focus and gives it back.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        QCOMPARE(state(), before);
+    }
+
+    void siteLinkLaunches()
+    {
+        FakeOpener opener;
+        typeText(&window().Edit1, u"ане"_s);
+        QTest::keyClick(&window().Edit1, Qt::Key_Return);
+        const auto before = state();
+        QTest::mouseClick(&window().Label4, Qt::LeftButton);
+        QTest::mouseClick(&window().Label4, Qt::LeftButton);
+        const QString address = u"http://"_s + windows::SiteAddress;
+        QCOMPARE(opener.launches(2), QStringList({address, address}));
+        QCOMPARE(state(), before);
+    }
+
+    void failedLaunchIsReported()
+    {
+        FakeOpener noOpener(false);
+        const auto before = state();
+        QString message;
+        whenModalOpens([&](QWidget& box) {
+            if (auto* messageBox = qobject_cast<QMessageBox*>(&box))
+                message = messageBox->text();
+        });
+        QTest::mouseClick(&window().Label4, Qt::LeftButton);
+        QVERIFY2(message.contains(u"xdg-open"_s), qPrintable(message));
+        QCOMPARE(state(), before);
+        QVERIFY(window().isVisible());
+        QCOMPARE(runtime_->loadedFormCount(), 1);
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("List3") << u"List3"_s << QRect(4320, 2040, 1935, 840);
+        QTest::newRow("edit2") << u"edit2"_s << QRect(120, 4200, 6135, 1455);
+        QTest::newRow("List2") << u"List2"_s << QRect(4320, 1440, 1935, 3180);
+        QTest::newRow("List1") << u"List1"_s << QRect(120, 480, 6135, 3570);
+        QTest::newRow("Edit1") << u"Edit1"_s << QRect(120, 120, 6135, 285);
+        QTest::newRow("Label4") << u"Label4"_s << QRect(5160, 6000, 1095, 255);
+        QTest::newRow("Label6") << u"Label6"_s << QRect(3480, 5760, 2775, 255);
+        QTest::newRow("client area") << u"client"_s << QRect(0, 0, 6345, 6255);
+    }
+
+    void geometry()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, twips);
+        const std::map<QString, QWidget*> controls = {
+            {u"List3"_s, &window().List3},   {u"edit2"_s, &window().edit2},
+            {u"List2"_s, &window().List2},   {u"List1"_s, &window().List1},
+            {u"Edit1"_s, &window().Edit1},   {u"Label4"_s, &window().Label4},
+            {u"Label6"_s, &window().Label6}, {u"client"_s, window().clientArea()},
+        };
+        const QWidget* widget = controls.at(control);
+        const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+        QCOMPARE(control == u"client"_s ? QRect(QPoint(), widget->size()) : widget->geometry(),
+                 pixels);
+    }
+
+    void fixedWindow()
+    {
+        const Qt::WindowFlags flags = window().windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(window().minimumSize(), window().maximumSize());
+        QVERIFY(window().cursor().shape() != Qt::WaitCursor);
+    }
+
+    void accessibleNames()
+    {
+        QCOMPARE(window().Edit1.accessibleName(), u"Введите термин"_s);
+        QCOMPARE(window().List1.accessibleName(), u"Двойной щелчек для выбора"_s);
+        QVERIFY(!window().edit2.accessibleName().isEmpty());
+    }
+
+    void hugePasteStaysUsable()
+    {
+        typeText(&window().Edit1, u"ане"_s);
+        const QString huge(1 << 20, u'ж');
+        window().Edit1.setText(huge);
+        QCOMPARE(window().Edit1.Text().size(), huge.size());
+        QCOMPARE(window().List1.ListIndex(), 34);
+        window().Edit1.setText(u"\u202Eабв\U0001F600\u0007"_s);
+        QCOMPARE(window().List1.ListIndex(), 34);
+        window().Edit1.clear();
+        QCOMPARE(window().List1.ListIndex(), 0);
+    }
+};
+
+QTEST_MAIN(DictionTest)
+#include "test_diction.moc"

@@ -1,0 +1,313 @@
+// The splash at start-up, the closing window, and the end of the program, offscreen.
+#include "fakeopener.h"
+#include "forms/runtime.h"
+#include "windowlookup.h"
+#include "windows/diction.h"
+#include "windows/endlog.h"
+#include "windows/logo.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QRect pixels(const QRect& twips)
+{
+    return {forms::pixelsFromTwips(twips.x()), forms::pixelsFromTwips(twips.y()),
+            forms::pixelsFromTwips(twips.width()), forms::pixelsFromTwips(twips.height())};
+}
+
+// Whether `front` is stacked above `back` among the window's drawn controls.
+bool above(const QWidget& front, const QWidget& back)
+{
+    const QObjectList order = front.parentWidget()->children();
+    return order.indexOf(&front) > order.indexOf(&back);
+}
+
+} // namespace
+
+class FramingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<forms::Runtime> runtime_;
+
+private Q_SLOTS:
+    void init() { runtime_ = std::make_unique<forms::Runtime>(); }
+
+    void cleanup()
+    {
+        runtime_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void splashHandsOverOnTheSecondTick()
+    {
+        logo& splash = forms::form<logo>();
+        splash.Show();
+        // The load ran the tick procedure once.
+        QCOMPARE(splash.Elapsed, 1000);
+        QVERIFY(splash.Timer1.Enabled());
+        QCOMPARE(splash.Timer1.Interval(), 1000);
+        QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+        QVERIFY(!findWindow<Diction>());
+
+        splash.Timer1_Timer();
+        QCOMPARE(splash.Elapsed, 2000);
+        QVERIFY(!findWindow<Diction>());
+
+        bool dictionShownFirst = false;
+        connect(&splash, &forms::Form::unloaded, this, [&] {
+            const Diction* dictionary = findWindow<Diction>();
+            dictionShownFirst = dictionary && dictionary->isVisible();
+        });
+        splash.Timer1_Timer();
+        QVERIFY(dictionShownFirst);
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(runtime_->loadedFormCount(), 1);
+        Diction* dictionary = findWindow<Diction>();
+        QVERIFY(dictionary);
+        QVERIFY(dictionary->cursor().shape() != Qt::WaitCursor);
+        QCOMPARE(dictionary->List1.ListIndex(), 0);
+    }
+
+    void handOverTestIsAtLeastNotEquality()
+    {
+        logo& splash = forms::form<logo>();
+        splash.Show();
+        splash.Elapsed = 2500; // a tick credits 1000, past 3000
+        splash.Timer1_Timer();
+        QVERIFY(findWindow<Diction>());
+        QVERIFY(!splash.isLoaded());
+    }
+
+    void splashLinkKeepsTheCountdown()
+    {
+        FakeOpener opener;
+        logo& splash = forms::form<logo>();
+        splash.Show();
+        QTest::mouseClick(&splash.Label4, Qt::LeftButton);
+        QCOMPARE(opener.launches(1), QStringList(u"http://patomorf.test"_s));
+        QVERIFY(splash.Timer1.Enabled());
+        QCOMPARE(splash.Elapsed, 1000);
+        QVERIFY(splash.isVisible());
+    }
+
+    void splashClosedEarlyEndsTheProgram()
+    {
+        QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
+        logo& splash = forms::form<logo>();
+        splash.Show();
+        splash.close();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!splash.Timer1.isActive());
+        QVERIFY(!findWindow<Diction>());
+    }
+
+    void splashLayout_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("Label1") << u"Label1"_s << QRect(2400, 360, 3255, 615);
+        QTest::newRow("Label2") << u"Label2"_s << QRect(2400, 960, 4095, 855);
+        QTest::newRow("Line1") << u"Line1"_s << QRect(1320, 1800, 4560 + 15, 15);
+        QTest::newRow("Label4") << u"Label4"_s << QRect(4680, 1920, 1095, 255);
+        QTest::newRow("Label3") << u"Label3"_s << QRect(240, 2040, 3495, 735);
+        QTest::newRow("Shape1") << u"Shape1"_s << QRect(0, 0, 3855, 255);
+        QTest::newRow("Shape2") << u"Shape2"_s << QRect(2040, 3000, 3855, 255);
+        QTest::newRow("Label6") << u"Label6"_s << QRect(3120, 3050, 2775, 255);
+        QTest::newRow("Shape3") << u"Shape3"_s << QRect(0, 0, 5895, 3255);
+        QTest::newRow("window") << u"window"_s << QRect(0, 0, 5895, 3255);
+    }
+
+    void splashLayout()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, twips);
+        logo& splash = forms::form<logo>();
+        splash.Show();
+        const std::map<QString, QWidget*> controls = {
+            {u"Label1"_s, &splash.Label1}, {u"Label2"_s, &splash.Label2},
+            {u"Line1"_s, &splash.Line1},   {u"Label4"_s, &splash.Label4},
+            {u"Label3"_s, &splash.Label3}, {u"Shape1"_s, &splash.Shape1},
+            {u"Shape2"_s, &splash.Shape2}, {u"Label6"_s, &splash.Label6},
+            {u"Shape3"_s, &splash.Shape3},
+        };
+        const QRect actual = control == u"window"_s ? QRect(QPoint(), splash.size())
+                                                    : controls.at(control)->geometry();
+        QCOMPARE(actual, pixels(twips));
+    }
+
+    void splashLook()
+    {
+        logo& splash = forms::form<logo>();
+        splash.Show();
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(splash.windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
+        QCOMPARE(splash.Label3.text(),
+                 u"Данная программа является составной частью \"Квалерна\""_s);
+        QCOMPARE(splash.Label1.text(), u"словарь "_s);
+        // The copyright line on the solid bar, the outline over the bars' outer edges.
+        QVERIFY(above(splash.Label6, splash.Shape2));
+        QVERIFY(above(splash.Shape3, splash.Shape1));
+        QVERIFY(above(splash.Shape3, splash.Line1));
+        QVERIFY(above(splash.Label4, splash.Label3));
+        QVERIFY(above(splash.Shape2, splash.Label1));
+        // Boxes that reach past the window's edge are clipped there.
+        QVERIFY(splash.Label2.geometry().right() > splash.clientArea()->rect().right());
+        QVERIFY(splash.Label6.geometry().bottom() > splash.clientArea()->rect().bottom());
+    }
+
+    void closingTheDictionaryShowsTheClosingWindow_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("close box") << int(forms::UnloadMode::ControlMenu);
+        QTest::newRow("by the program") << int(forms::UnloadMode::Code);
+        QTest::newRow("session end") << int(forms::UnloadMode::AppWindows);
+    }
+
+    void closingTheDictionaryShowsTheClosingWindow()
+    {
+        QFETCH(int, reason);
+        Diction& dictionary = forms::form<Diction>();
+        dictionary.Show();
+        QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
+        switch (forms::UnloadMode(reason)) {
+        case forms::UnloadMode::ControlMenu:
+            dictionary.close();
+            break;
+        case forms::UnloadMode::Code:
+            dictionary.Unload();
+            break;
+        case forms::UnloadMode::AppWindows:
+            runtime_->endSession();
+            break;
+        }
+        EndLog* closing = findWindow<EndLog>();
+        QVERIFY(closing);
+        QVERIFY(closing->isVisible());
+        QVERIFY(!dictionary.isLoaded());
+        QCOMPARE(runtime_->loadedFormCount(), 1);
+        QCOMPARE(visibleForms(), 1);
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(closing->Timer1.Enabled());
+    }
+
+    void closingWindowGoesOnTheTenthTick()
+    {
+        QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
+        EndLog& closing = forms::form<EndLog>();
+        closing.Show();
+        QCOMPARE(closing.Ticks, 0);
+        for (int tick = 1; tick < 10; ++tick) {
+            closing.Timer1_Timer();
+            QCOMPARE(closing.Ticks, tick);
+            QVERIFY(closing.isLoaded());
+        }
+        closing.Timer1_Timer();
+        QVERIFY(!closing.isLoaded());
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void closingWindowIgnoresInput()
+    {
+        EndLog& closing = forms::form<EndLog>();
+        closing.Show();
+        QTest::mouseClick(closing.clientArea(), Qt::LeftButton);
+        QTest::mouseDClick(closing.clientArea(), Qt::LeftButton);
+        QTest::keyClick(&closing, Qt::Key_Return);
+        QTest::keyClick(&closing, Qt::Key_Escape);
+        QVERIFY(closing.isVisible());
+        QCOMPARE(closing.Ticks, 0);
+    }
+
+    void closingWindowClosedEarlyEndsTheProgram()
+    {
+        QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
+        EndLog& closing = forms::form<EndLog>();
+        closing.Show();
+        closing.close();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!closing.Timer1.isActive());
+    }
+
+    void closingWindowLook()
+    {
+        EndLog& closing = forms::form<EndLog>();
+        closing.Show();
+        QCOMPARE(closing.size(), QSize(505, 497));
+        QVERIFY(closing.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(closing.windowIcon().isNull());
+        QCOMPARE(closing.Image1.picture().size(), QSize(100, 133));
+        QCOMPARE(closing.Image2.picture().size(), QSize(100, 75));
+        QCOMPARE(closing.Image3.picture().size(), QSize(100, 75));
+        QCOMPARE(closing.Image4.picture().size(), QSize(100, 75));
+        QCOMPARE(closing.Image1.geometry(), pixels({1080, 3720, 1515, 1215}));
+        QCOMPARE(closing.Image4.geometry(), pixels({360, 840, 1500, 1215}));
+        QCOMPARE(closing.Label9.geometry(), pixels({1440, 6360, 5085, 240}));
+        QCOMPARE(closing.Label1.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QVERIFY(closing.Label4.text().contains(u"\"идеализированные картинки\""_s));
+        QVERIFY(above(closing.Image3, closing.Image4));
+        QVERIFY(above(closing.Image1, closing.Image2));
+        QVERIFY(above(closing.Label5, closing.Shape3));
+        QVERIFY(above(closing.Label1, closing.Image4));
+        QVERIFY(above(closing.Shape1, closing.Label1));
+    }
+
+    void picturesAreBaselineJfif_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* name : {"picture1", "picture2", "picture3", "picture4"})
+            QTest::newRow(name) << u":/pictures/%1.jpg"_s.arg(QLatin1String(name));
+    }
+
+    void picturesAreBaselineJfif()
+    {
+        QFETCH(QString, file);
+        QFile jpeg(file);
+        QVERIFY(jpeg.open(QIODevice::ReadOnly));
+        const QByteArray bytes = jpeg.readAll();
+        // SOI, then the JFIF APP0 segment, version 1.01.
+        QVERIFY(bytes.startsWith("\xFF\xD8\xFF\xE0"));
+        QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
+        QCOMPARE(bytes.mid(11, 2), QByteArray("\x01\x01"));
+        // A baseline frame (SOF0) of three 8-bit components: 24-bit colour.
+        const qsizetype frame = bytes.indexOf("\xFF\xC0");
+        QVERIFY(frame > 0);
+        QVERIFY(!bytes.contains("\xFF\xC2")); // not progressive
+        QCOMPARE(int(bytes[frame + 4]), 8);
+        QCOMPARE(int(bytes[frame + 9]), 3);
+    }
+
+    void realTimersEndToEnd()
+    {
+        // From the splash to the end of the program, with the real one-second timers.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 handOver = -1;
+        qint64 closed = -1;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            Diction* dictionary = findWindow<Diction>();
+            if (dictionary && dictionary->isVisible() && handOver < 0) {
+                handOver = clock.elapsed();
+                dictionary->close();
+                closed = clock.elapsed();
+            }
+        });
+        watch.start(20);
+        QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
+        forms::form<logo>().Show();
+        QVERIFY(ended.wait(20000));
+        const qint64 end = clock.elapsed();
+        QVERIFY2(handOver > 1800 && handOver < 3500, qPrintable(QString::number(handOver)));
+        QVERIFY2(end - closed > 9500 && end - closed < 11500,
+                 qPrintable(QString::number(end - closed)));
+    }
+};
+
+QTEST_MAIN(FramingTest)
+#include "test_framing.moc"

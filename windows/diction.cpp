@@ -1,0 +1,129 @@
+#include "windows/diction.h"
+
+#include "dictionary/content.h"
+#include "forms/keys.h"
+#include "forms/runtime.h"
+#include "windows/about.h"
+#include "windows/endlog.h"
+#include "windows/icon.h"
+#include "windows/publisher.h"
+#include "windows/sitelink.h"
+
+namespace {
+
+void fill(forms::ListBox& list, std::span<const std::u16string> lines)
+{
+    for (const auto& line : lines)
+        list.AddItem(QString::fromStdU16String(line));
+}
+
+} // namespace
+
+Diction::Diction()
+{
+    setCaption(QStringLiteral("Словарь патанатомических терминов"));
+    setBorderStyle(forms::BorderStyle::FixedSingle);
+    setMaxButton(false);
+    setMinButton(false);
+    setClientSize(6345, 6255);
+    setStartUpPosition(forms::StartUpPosition::CenterOwner);
+    setBackColor(forms::colors::white);
+    setIcon(windows::programIcon());
+
+    List3.setPlace({4320, 2040, 1935, 840});
+    List3.setVisible(false);
+    fill(List3, dictionary::storeSecondPart());
+
+    edit2.setPlace({120, 4200, 6135, 1455});
+    edit2.setBackColor(forms::colors::highlightText);
+    edit2.setAccessibleName(QStringLiteral("Определение"));
+
+    List2.setPlace({4320, 1440, 1935, 3180});
+    List2.setVisible(false);
+    fill(List2, dictionary::storeFirstPart());
+
+    List1.setPlace({120, 480, 6135, 3570});
+    List1.setBackColor(forms::colors::highlightText);
+    List1.setToolTipText(QStringLiteral("Двойной щелчек для выбора"));
+    fill(List1, dictionary::terms());
+
+    Edit1.setPlace({120, 120, 6135, 285});
+    Edit1.setBackColor(forms::colors::highlightText);
+    Edit1.setToolTipText(QStringLiteral("Введите термин"));
+
+    windows::makeSiteLink(Label4, {5160, 6000, 1095, 255});
+
+    Label6.setPlace({3480, 5760, 2775, 255});
+    Label6.setCaption(windows::copyrightLine);
+    Label6.setFont(QStringLiteral("Arial"), 6.75);
+
+    setTabOrder({&Edit1, &List1, &List2, &edit2, &List3});
+
+    connect(&Edit1, &forms::TextBox::Change, this, &Diction::Edit1_Change);
+    connect(&Edit1, &forms::TextBox::KeyDown, this, &Diction::Edit1_KeyDown);
+    connect(&Edit1, &forms::TextBox::KeyUp, this, &Diction::Edit1_KeyUp);
+    connect(&List1, &forms::ListBox::DblClick, this, &Diction::List1_DblClick);
+    connect(&List1, &forms::ListBox::KeyUp, this, &Diction::List1_KeyUp);
+    connect(&Label4, &forms::Label::Click, this, &Diction::Label4_Click);
+    connect(&Oprogramme, &forms::MenuItem::Click, this, &Diction::Oprogramme_Click);
+}
+
+void Diction::Load()
+{
+    windows::ListBoxLines store(List2);
+    const windows::ListBoxLines secondPart(List3);
+    dictionary::assembleStore(store, secondPart);
+}
+
+void Diction::Activate()
+{
+    Edit1_Change();
+}
+
+void Diction::QueryUnload(bool&, forms::UnloadMode)
+{
+    // Every way of closing brings up the closing window, and none is refused.
+    forms::form<EndLog>().Show();
+}
+
+void Diction::Edit1_Change()
+{
+    dictionary::search(lookup_, dictionary::terms());
+}
+
+void Diction::Edit1_KeyDown(int keyCode)
+{
+    if (keyCode == forms::keys::down || keyCode == forms::keys::up)
+        List1.SetFocus();
+}
+
+void Diction::Edit1_KeyUp(int keyCode)
+{
+    if (keyCode == forms::keys::enter)
+        List1_DblClick();
+}
+
+void Diction::List1_DblClick()
+{
+    dictionary::display(lookup_, dictionary::terms());
+}
+
+void Diction::List1_KeyUp(int keyCode)
+{
+    if (keyCode == forms::keys::enter)
+        List1_DblClick();
+    if (keyCode == forms::keys::right || keyCode == forms::keys::left) {
+        Edit1.SetFocus();
+        Edit1.setSelStart(static_cast<int>(Edit1.Text().size()));
+    }
+}
+
+void Diction::Label4_Click()
+{
+    windows::openSite(*this);
+}
+
+void Diction::Oprogramme_Click()
+{
+    forms::form<about>().Show(forms::ShowMode::Modal);
+}

@@ -1,0 +1,96 @@
+#include "windows/endlog.h"
+
+#include "forms/stacking.h"
+
+namespace {
+
+constexpr forms::Color frameBlue = 0x00FF8080;
+constexpr forms::Color titleMagenta = 0x00C000C0;
+
+void setText(forms::Label& label, const forms::Place& place, qreal points, const QString& caption)
+{
+    label.setPlace(place);
+    label.setFont(QStringLiteral("MS Sans Serif"), points, {.bold = true});
+    label.setCaption(caption);
+}
+
+void setFrame(forms::Shape& frame, const forms::Place& place)
+{
+    frame.setPlace(place);
+    frame.setBorderColor(frameBlue);
+}
+
+void setPicture(forms::Picture& picture, const forms::Place& place, const QString& file)
+{
+    picture.setPlace(place);
+    picture.setStretch(true);
+    picture.setPicture(QImage(QStringLiteral(":/pictures/") + file));
+}
+
+} // namespace
+
+EndLog::EndLog()
+{
+    setCaption(QStringLiteral("Form4"));
+    setBorderStyle(forms::BorderStyle::None);
+    setShowInTaskbar(false);
+    setClientSize(7575, 7455);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setBackColor(forms::colors::white);
+
+    Timer1.setInterval(1000);
+    Timer1.setEnabled(true);
+
+    Shape1.setPlace({0, 0, 7575, 7455});
+    Shape1.setBorderColor(forms::colors::windowText);
+
+    Label1.setPlace({120, 120, 7335, 375});
+    Label1.setFont(QStringLiteral("Arial Black"), 12, {.bold = true});
+    Label1.setForeColor(titleMagenta);
+    Label1.setAlignment(forms::Alignment::Center);
+    Label1.setCaption(QStringLiteral("В Квалерна"));
+
+    setFrame(Shape2, {120, 600, 7335, 2175});
+    setPicture(Image4, {360, 840, 1500, 1215}, QStringLiteral("picture4.jpg"));
+    setText(Label2, {3240, 840, 3885, 495}, 9.75,
+            QStringLiteral("Фотографии микропрепаратов цифрового качества с описанием"));
+    setPicture(Image3, {1080, 1440, 1500, 1215}, QStringLiteral("picture3.jpg"));
+    setText(Label4, {3360, 1560, 3255, 735}, 8.25,
+            QStringLiteral("То, что Вы видите в микроскопе, а не \"идеализированные картинки\", "
+                           "доработанные в фотошопе."));
+
+    setFrame(Shape3, {120, 2880, 7335, 2175});
+    setPicture(Image2, {360, 3000, 1515, 1215}, QStringLiteral("picture2.jpg"));
+    setText(Label3, {3240, 3120, 3885, 495}, 9.75,
+            QStringLiteral("Фотографии макропрепаратов цифрового качества с описанием. "));
+    setPicture(Image1, {1080, 3720, 1515, 1215}, QStringLiteral("picture1.jpg"));
+    setText(Label5, {3360, 3840, 3255, 735}, 8.25,
+            QStringLiteral("То, что Вы видите в банке при здаче экзамена. Фиксированные препараты "
+                           "в неокрашенном виде."));
+
+    setFrame(Shape4, {120, 5160, 7335, 2175});
+    setText(Label6, {360, 5280, 1005, 315}, 9.75, QStringLiteral("А также:"));
+    setText(Label7, {1440, 5655, 4605, 240}, 8.25,
+            QStringLiteral("- лекции по наиболее сложным разделам курса;"));
+    setText(Label8, {1440, 5880, 4605, 240}, 8.25, QStringLiteral("- тесты для подготовки;"));
+    setText(Label10, {1440, 6120, 4605, 240}, 8.25, QStringLiteral("- итоговые тестовые задания;"));
+    setText(Label9, {1440, 6360, 5085, 240}, 8.25,
+            QStringLiteral("- полный словарь патолого-анатомических терминов;"));
+    setText(Label11, {1440, 6600, 4605, 240}, 8.25,
+            QStringLiteral("- перечень экзаменационных вопросов;"));
+    setText(Label12, {1440, 6840, 4965, 240}, 8.25,
+            QStringLiteral("- новые классификации патологических состояний."));
+
+    forms::stackFrontToBack({&Label5, &Label4, &Label3, &Label12, &Label11, &Label10, &Label9,
+                             &Label8, &Label7, &Label6, &Shape4,  &Shape3,  &Shape2,  &Image1,
+                             &Image2, &Image3, &Label2, &Shape1,  &Label1,  &Image4});
+
+    connect(&Timer1, &forms::Timer::timeout, this, &EndLog::Timer1_Timer);
+}
+
+void EndLog::Timer1_Timer()
+{
+    ++Ticks;
+    if (Ticks == 10)
+        Unload();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "forms/geometry.h"
+
+class QWidget;
+
+namespace forms {
+class Label;
+}
+
+namespace windows {
+
+// Gives a window's Label4 the look of the site link, at `place`: the site's address in blue,
+// underlined.
+void makeSiteLink(forms::Label& label, const forms::Place& place);
+
+// Opens the publisher's site in the user's browser and leaves the window as it is. When no
+// browser can be started, says so in a message box over `window`, and the program goes on.
+void openSite(QWidget& window);
+
+} // namespace windows
