@@ -18,7 +18,10 @@ Diction* window = nullptr;
 
 const QString mebibyte(1 << 20, u'ж');
 
-void settle() { QCoreApplication::processEvents(); }
+void settle()
+{
+    QCoreApplication::processEvents();
+}
 
 void typeLetter()
 {
@@ -39,10 +42,16 @@ void keystrokes(benchmark::State& state, const QString& text)
     state.SetItemsProcessed(2 * state.iterations());
 }
 
-void keystroke(benchmark::State& state) { keystrokes(state, QStringLiteral("ане")); }
+void keystroke(benchmark::State& state)
+{
+    keystrokes(state, QStringLiteral("ане"));
+}
 BENCHMARK(keystroke)->Unit(benchmark::kMicrosecond);
 
-void keystrokeAfterMebibyte(benchmark::State& state) { keystrokes(state, mebibyte); }
+void keystrokeAfterMebibyte(benchmark::State& state)
+{
+    keystrokes(state, mebibyte);
+}
 BENCHMARK(keystrokeAfterMebibyte)->Unit(benchmark::kMicrosecond);
 
 void pasteMebibyte(benchmark::State& state)
@@ -71,10 +80,16 @@ void searchShare(benchmark::State& state, const QString& text)
         dictionary::search(controls, dictionary::terms());
 }
 
-void programShareOfKeystroke(benchmark::State& state) { searchShare(state, QStringLiteral("ане")); }
+void programShareOfKeystroke(benchmark::State& state)
+{
+    searchShare(state, QStringLiteral("ане"));
+}
 BENCHMARK(programShareOfKeystroke)->Unit(benchmark::kMicrosecond);
 
-void programShareOfMebibyte(benchmark::State& state) { searchShare(state, mebibyte); }
+void programShareOfMebibyte(benchmark::State& state)
+{
+    searchShare(state, mebibyte);
+}
 BENCHMARK(programShareOfMebibyte)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -83,7 +83,16 @@ private Q_SLOTS:
             QVERIFY((dialog.geometry().center() - screenCentre).manhattanLength() <= 4);
             QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
             QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
-            QVERIFY(!dialog.windowIcon().isNull());
+            const auto art = [](int size) {
+                return QImage(u":/icons/icon-%1.png"_s.arg(size))
+                    .convertToFormat(QImage::Format_ARGB32);
+            };
+            for (int size : {16, 32})
+                QCOMPARE(dialog.windowIcon()
+                             .pixmap(size, size)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32),
+                         art(size));
             QCOMPARE(QApplication::focusWidget(), &dialog.Text1);
             first = dialog.geometry();
         });

@@ -74,6 +74,38 @@ private Q_SLOTS:
         QCOMPARE(dictionary->List1.ListIndex(), 0);
     }
 
+    void nothingTicksOnceTheDictionaryIsUp()
+    {
+        logo& splash = forms::form<logo>();
+        splash.Show();
+        splash.Timer1_Timer();
+        splash.Timer1_Timer();
+        Diction* dictionary = findWindow<Diction>();
+        QVERIFY(dictionary);
+        QVERIFY(QTest::qWaitForWindowActive(dictionary));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Every timer event for a second and a half of idling, by receiver.
+        struct TimerEvents : QObject {
+            QList<QObject*> receivers;
+            bool eventFilter(QObject* receiver, QEvent* event) override
+            {
+                if (event->type() == QEvent::Timer)
+                    receivers << receiver;
+                return false;
+            }
+        } timers;
+        qApp->installEventFilter(&timers);
+        QTest::qWait(1500);
+        qApp->removeEventFilter(&timers);
+
+        for (const QTimer* timer : dictionary->findChildren<QTimer*>())
+            QVERIFY(!timer->isActive());
+        // The one thing that may tick is the caret blinking in the focused search box.
+        for (QObject* receiver : std::as_const(timers.receivers))
+            QCOMPARE(receiver->parent(), &dictionary->Edit1);
+    }
+
     void handOverTestIsAtLeastNotEquality()
     {
         logo& splash = forms::form<logo>();

@@ -1,0 +1,20 @@
+// The yardstick: a bare Qt Widgets window of the splash's size with a line of text (any
+// window with text has Qt load its fonts), shown at once.
+#include "shown.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    ReportWhenShown report;
+    application.installEventFilter(&report);
+    QWidget window;
+    window.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    window.resize(393, 217);
+    QLabel label(QStringLiteral("словарь патанатомических терминов"), &window);
+    window.show();
+    return application.exec();
+}
