@@ -34,6 +34,10 @@ QFont makeFont(const QString& face, qreal points, FontStyle style)
     QFont font(face);
     font.setPointSizeF(points);
     font.setBold(style.bold);
+    // Arial Black is black at every weight; whatever face stands in for it is asked for its
+    // heaviest.
+    if (face == QLatin1String("Arial Black"))
+        font.setWeight(QFont::Black);
     font.setUnderline(style.underline);
     return font;
 }

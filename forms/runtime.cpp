@@ -26,7 +26,6 @@ Runtime::Runtime()
     current = this;
     report_ = [this](const QString& message) {
         showError(active_, message);
-        endProgram(EXIT_FAILURE);
     };
     if (qGuiApp)
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Runtime::endSession);
@@ -57,6 +56,7 @@ void Runtime::endSession()
 void Runtime::reportError(const QString& message)
 {
     report_(message);
+    endProgram(EXIT_FAILURE);
 }
 
 void Runtime::setErrorReport(std::function<void(const QString&)> report)
@@ -67,18 +67,18 @@ void Runtime::setErrorReport(std::function<void(const QString&)> report)
 int Runtime::run(const std::function<Form&()>& startForm)
 {
     running_ = true;
-    int status = EXIT_SUCCESS;
+    exitStatus_ = EXIT_SUCCESS;
     try {
         startForm().Show();
     } catch (const std::exception& error) {
         reportError(QString::fromStdString(error.what()));
     }
-    if (loadedForms_ > 0)
-        status = QCoreApplication::exec();
+    if (loadedForms_ > 0 && !ending_)
+        QCoreApplication::exec();
     // Unloaded forms are deleted from the event loop; let it finish that before going.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     running_ = false;
-    return status;
+    return exitStatus_;
 }
 
 Form* Runtime::find(std::type_index type) const
@@ -99,7 +99,7 @@ void Runtime::formUnloaded(Form* form)
         active_ = nullptr;
     if (--loadedForms_ == 0) {
         Q_EMIT lastFormUnloaded();
-        if (running_)
+        if (running_ && !ending_)
             QCoreApplication::exit(EXIT_SUCCESS);
     }
 }
@@ -114,15 +114,13 @@ void Runtime::activate(Form* form)
 
 void Runtime::endProgram(int status)
 {
+    ending_ = true;
+    exitStatus_ = status;
     const auto forms = forms_;
-    for (const auto& [type, form] : forms) {
-        form->hide();
+    for (const auto& [type, form] : forms)
         form->finishUnload();
-    }
     if (running_)
         QCoreApplication::exit(status);
-    else
-        std::exit(status);
 }
 
 } // namespace forms

@@ -46,10 +46,10 @@ public:
     int loadedFormCount() const { return loadedForms_; }
     Form* activeForm() const { return active_; }
 
-    // The error report: shows an error raised by a handler and ends the program with a
-    // non-zero status. Tests put a recorder in place of the message box.
+    // The error report: shows an error raised by a handler, in a message box, and ends the
+    // program with a non-zero status. Tests show it somewhere else.
     void reportError(const QString& message);
-    void setErrorReport(std::function<void(const QString&)> report);
+    void setErrorReport(std::function<void(const QString&)> show);
 
 Q_SIGNALS:
     void lastFormUnloaded();
@@ -69,7 +69,9 @@ private:
     QPointer<Form> active_;
     std::function<void(const QString&)> report_;
     int loadedForms_ = 0;
+    int exitStatus_ = 0;
     bool running_ = false;
+    bool ending_ = false;
 };
 
 // The loaded instance of a window, or a new one: how one window reaches another by name.

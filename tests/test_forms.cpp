@@ -58,6 +58,18 @@ protected:
     void Activate() override { throw forms::Error(u"Недопустимое значение"_s); }
 };
 
+// Fails later, in a handler that the event loop runs.
+class FailingLater : public Probe {
+public:
+    FailingLater()
+    {
+        connect(&timer, &QTimer::timeout, this, [] { throw forms::Error(u"Сбой"_s); });
+        timer.setInterval(0);
+        timer.setEnabled(true);
+    }
+    forms::Timer timer{*this};
+};
+
 } // namespace
 
 class FormsTest : public QObject {
@@ -176,6 +188,30 @@ private Q_SLOTS:
         // Raised in a handler that runs from the event loop.
         QTimer::singleShot(0, qApp, [] { forms::form<Failing>().Show(); });
         QTRY_COMPARE(reported, QStringList({u"Недопустимое значение"_s}));
+        QCOMPARE(runtime_->loadedFormCount(), 0);
+    }
+
+    void anErrorEndsTheRunWithFailure()
+    {
+        QStringList reported;
+        runtime_->setErrorReport([&](const QString& message) { reported << message; });
+        QCOMPARE(runtime_->run<Failing>(), EXIT_FAILURE);
+        QCOMPARE(reported, QStringList({u"Недопустимое значение"_s}));
+    }
+
+    void anErrorInTheLoopEndsTheRunWithFailure()
+    {
+        QStringList reported;
+        runtime_->setErrorReport([&](const QString& message) { reported << message; });
+        QCOMPARE(runtime_->run<FailingLater>(), EXIT_FAILURE);
+        QCOMPARE(reported, QStringList({u"Сбой"_s}));
+        QCOMPARE(runtime_->loadedFormCount(), 0);
+    }
+
+    void theRunEndsWithSuccessWhenTheLastFormGoes()
+    {
+        QTimer::singleShot(0, qApp, [] { forms::form<First>().Unload(); });
+        QCOMPARE(runtime_->run<First>(), EXIT_SUCCESS);
     }
 
     void listIndexOutOfRangeIsAnError()

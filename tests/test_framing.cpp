@@ -331,9 +331,12 @@ private Q_SLOTS:
             }
         });
         watch.start(20);
-        QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
-        forms::form<logo>().Show();
-        QVERIFY(ended.wait(20000));
+        // The program's entry returns what run() does, as the process's exit status.
+        QTimer stuck; // a run that never ends fails instead of hanging
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, this, [] { QCoreApplication::exit(2); });
+        stuck.start(30000);
+        QCOMPARE(runtime_->run<logo>(), EXIT_SUCCESS);
         const qint64 end = clock.elapsed();
         QVERIFY2(handOver > 1800 && handOver < 3500, qPrintable(QString::number(handOver)));
         QVERIFY2(end - closed > 9500 && end - closed < 11500,
