@@ -2,6 +2,7 @@
 #include "dictionary/windows1251.h"
 #include "fakeopener.h"
 #include "forms/runtime.h"
+#include "freshruntime.h"
 #include "modal.h"
 #include "typing.h"
 #include "windows/about.h"
@@ -27,7 +28,7 @@ class AboutTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<forms::Runtime> runtime_;
+    FreshRuntime runtime_;
     Diction* window_ = nullptr;
 
     // Opens the dialog from the menu; `inspect` runs while it is up, then it is closed.
@@ -47,16 +48,12 @@ private:
 private Q_SLOTS:
     void init()
     {
-        runtime_ = std::make_unique<forms::Runtime>();
+        runtime_.start();
         window_ = &forms::form<Diction>();
         window_->Show();
     }
 
-    void cleanup()
-    {
-        runtime_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { runtime_.stop(); }
 
     void storedNoteHasItsShape()
     {
@@ -171,10 +168,7 @@ private Q_SLOTS:
                 {u"Line1"_s, &dialog.Line1},   {u"Text1"_s, &dialog.Text1},
                 {u"Label3"_s, &dialog.Label3}, {u"Label4"_s, &dialog.Label4},
             };
-            const QRect expected(
-                forms::pixelsFromTwips(twips.x()), forms::pixelsFromTwips(twips.y()),
-                forms::pixelsFromTwips(twips.width()), forms::pixelsFromTwips(twips.height()));
-            QCOMPARE(controls.at(control)->geometry(), expected);
+            QCOMPARE(controls.at(control)->geometry(), pixels(twips));
         });
     }
 };

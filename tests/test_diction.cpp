@@ -2,6 +2,7 @@
 #include "dictionary/content.h"
 #include "fakeopener.h"
 #include "forms/runtime.h"
+#include "freshruntime.h"
 #include "modal.h"
 #include "typing.h"
 #include "windows/about.h"
@@ -30,7 +31,7 @@ class DictionTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<forms::Runtime> runtime_;
+    FreshRuntime runtime_;
     Diction* window_ = nullptr;
 
     Diction& window() { return *window_; }
@@ -52,17 +53,13 @@ private:
 private Q_SLOTS:
     void init()
     {
-        runtime_ = std::make_unique<forms::Runtime>();
+        runtime_.start();
         window_ = &forms::form<Diction>();
         window_->Show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }
 
-    void cleanup()
-    {
-        runtime_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { runtime_.stop(); }
 
     void firstDisplay()
     {

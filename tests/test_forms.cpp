@@ -12,6 +12,7 @@
 #include "forms/stacking.h"
 #include "forms/textbox.h"
 #include "forms/timer.h"
+#include "freshruntime.h"
 #include "modal.h"
 
 #include <QClipboard>
@@ -76,16 +77,12 @@ class FormsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<forms::Runtime> runtime_;
+    FreshRuntime runtime_;
 
 private Q_SLOTS:
-    void init() { runtime_ = std::make_unique<forms::Runtime>(); }
+    void init() { runtime_.start(); }
 
-    void cleanup()
-    {
-        runtime_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { runtime_.stop(); }
 
     void loadComesWithTheFirstShow()
     {

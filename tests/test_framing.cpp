@@ -1,6 +1,7 @@
 // The splash at start-up, the closing window, and the end of the program, offscreen.
 #include "fakeopener.h"
 #include "forms/runtime.h"
+#include "freshruntime.h"
 #include "windowlookup.h"
 #include "windows/diction.h"
 #include "windows/endlog.h"
@@ -13,12 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QRect pixels(const QRect& twips)
-{
-    return {forms::pixelsFromTwips(twips.x()), forms::pixelsFromTwips(twips.y()),
-            forms::pixelsFromTwips(twips.width()), forms::pixelsFromTwips(twips.height())};
-}
 
 // Whether `front` is stacked above `back` among the window's drawn controls.
 bool above(const QWidget& front, const QWidget& back)
@@ -33,16 +28,12 @@ class FramingTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<forms::Runtime> runtime_;
+    FreshRuntime runtime_;
 
 private Q_SLOTS:
-    void init() { runtime_ = std::make_unique<forms::Runtime>(); }
+    void init() { runtime_.start(); }
 
-    void cleanup()
-    {
-        runtime_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { runtime_.stop(); }
 
     void splashHandsOverOnTheSecondTick()
     {
