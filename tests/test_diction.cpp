@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -201,6 +202,16 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+    }
+
+    void longestDefinitionFits()
+    {
+        // Line 21, the longest at 270 characters, shows whole without scrolling.
+        window().List1.setListIndex(21);
+        QTest::keyClick(&window().List1, Qt::Key_Return);
+        QCOMPARE(window().edit2.Text().size(), 270);
+        QVERIFY(window().edit2.document()->size().height() <= window().edit2.viewport()->height());
+        QVERIFY(!window().edit2.verticalScrollBar()->isVisible());
     }
 
     void definitionIsPlainReadOnlyText()

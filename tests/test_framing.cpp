@@ -329,8 +329,9 @@ private Q_SLOTS:
         stuck.start(30000);
         QCOMPARE(runtime_->run<logo>(), EXIT_SUCCESS);
         const qint64 end = clock.elapsed();
-        QVERIFY2(handOver > 1800 && handOver < 3500, qPrintable(QString::number(handOver)));
-        QVERIFY2(end - closed > 9500 && end - closed < 11500,
+        QVERIFY2(handOver > 1500 && handOver < 4000, qPrintable(QString::number(handOver)));
+        // Coarse one-second timers may each come a little early or late.
+        QVERIFY2(end - closed > 9000 && end - closed < 12000,
                  qPrintable(QString::number(end - closed)));
     }
 };
