@@ -146,12 +146,17 @@ void Form::finishUnload()
     unloaded_ = true;
     loaded_ = false;
     // A timer must not tick for a form that has gone, even before the form is deleted.
-    for (QTimer* timer : findChildren<QTimer*>())
-        timer->stop();
+    stopTimers();
     hide();
     Q_EMIT unloaded();
     Runtime::instance().formUnloaded(this);
     deleteLater();
+}
+
+void Form::stopTimers()
+{
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
 }
 
 void Form::closeEvent(QCloseEvent* event)

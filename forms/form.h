@@ -110,6 +110,7 @@ private:
     // Asks QueryUnload, then unloads unless it cancelled. Returns whether the form went.
     bool requestUnload(UnloadMode mode);
     void finishUnload();
+    void stopTimers();
     void applyWindowFlags();
     void placeOnScreen();
     void focusFirstControl();

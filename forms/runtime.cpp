@@ -55,6 +55,13 @@ void Runtime::endSession()
 
 void Runtime::reportError(const QString& message)
 {
+    // The first error ends the program; nothing ticks on behind its report, and what fails
+    // after it changes nothing.
+    if (ending_)
+        return;
+    ending_ = true;
+    for (const auto& [type, form] : forms_)
+        form->stopTimers();
     report_(message);
     endProgram(EXIT_FAILURE);
 }
