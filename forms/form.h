@@ -95,11 +95,8 @@ protected:
     // The form's events; a subclass overrides those it handles.
     virtual void Load() {}
     virtual void Activate() {}
-    virtual void QueryUnload(bool& cancel, UnloadMode mode)
-    {
-        Q_UNUSED(cancel);
-        Q_UNUSED(mode);
-    }
+    // Setting `cancel` keeps the form loaded.
+    virtual void QueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
 
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
