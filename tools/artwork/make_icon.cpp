@@ -58,7 +58,7 @@ std::optional<PixelArt> readArt(const QString& path, int size, QString& error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = path + ": " + file.errorString();
+        error = path + u": " + file.errorString();
         return std::nullopt;
     }
     PixelArt art{size, {}};
@@ -211,22 +211,23 @@ int main(int argc, char** argv)
     }
     const QDir source(args[1]);
     const QDir out(args[2]);
-    if (!out.mkpath(".")) {
+    if (!out.mkpath(QStringLiteral("."))) {
         QTextStream(stderr) << "cannot create " << args[2] << '\n';
         return 1;
     }
 
     QString error;
-    const std::optional<PixelArt> large = readArt(source.filePath("icon-32.txt"), 32, error);
+    const std::optional<PixelArt> large =
+        readArt(source.filePath(QStringLiteral("icon-32.txt")), 32, error);
     const std::optional<PixelArt> small =
-        large ? readArt(source.filePath("icon-16.txt"), 16, error) : std::nullopt;
+        large ? readArt(source.filePath(QStringLiteral("icon-16.txt")), 16, error) : std::nullopt;
     if (!small) {
         QTextStream(stderr) << error << '\n';
         return 1;
     }
 
-    bool ok = writeFile(out.filePath("diction.ico"), iconFile({*large, *small}));
-    ok = ok && writePng(toImage(*small, 1), out.filePath("icon-16.png"));
+    bool ok = writeFile(out.filePath(QStringLiteral("diction.ico")), iconFile({*large, *small}));
+    ok = ok && writePng(toImage(*small, 1), out.filePath(QStringLiteral("icon-16.png")));
     for (int scale : {1, 2, 4, 8})
         ok = ok && writePng(toImage(*large, scale),
                             out.filePath(QStringLiteral("icon-%1.png").arg(32 * scale)));

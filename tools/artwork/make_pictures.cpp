@@ -1227,15 +1227,15 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir out(args[1]);
-    if (!out.mkpath(".")) {
+    if (!out.mkpath(QStringLiteral("."))) {
         QTextStream(stderr) << "cannot create " << args[1] << '\n';
         return 1;
     }
     const std::vector<std::pair<QString, std::function<QImage()>>> pictures = {
-        {"picture1.jpg", drawKidneyJar},
-        {"picture2.jpg", drawLungJar},
-        {"picture3.jpg", drawGlands},
-        {"picture4.jpg", drawGranuloma},
+        {QStringLiteral("picture1.jpg"), drawKidneyJar},
+        {QStringLiteral("picture2.jpg"), drawLungJar},
+        {QStringLiteral("picture3.jpg"), drawGlands},
+        {QStringLiteral("picture4.jpg"), drawGranuloma},
     };
     for (const auto& [name, draw] : pictures)
         if (!writeJpeg(draw(), out.filePath(name)))
