@@ -1,21 +1,13 @@
 // How long one search and one display take on the real content, with the window's controls
 // replaced by plain substitutes.
-#include "../tests/substitutes.h"
 #include "dictionary/content.h"
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
+#include "support/contentstore.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-MemoryLines assembledStore()
-{
-    MemoryLines store(dictionary::storeFirstPart());
-    const MemoryLines second(dictionary::storeSecondPart());
-    dictionary::assembleStore(store, second);
-    return store;
-}
 
 void searchFor(benchmark::State& state, std::u16string text)
 {

@@ -2,6 +2,7 @@
 // against what the program actually embeds. A failure names the index and the text.
 #include "dictionary/content.h"
 #include "dictionary/embedded.h"
+#include "support/contentstore.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -18,11 +19,9 @@ QString text(const std::u16string& line)
     return QString::fromStdU16String(line);
 }
 
-QString storeLine(int index)
+QString storeLineText(int index)
 {
-    const auto first = dictionary::storeFirstPart();
-    const auto second = dictionary::storeSecondPart();
-    return text(index < int(first.size()) ? first[index] : second[index - first.size()]);
+    return text(storeLine(index));
 }
 
 QString term(int index)
@@ -170,7 +169,7 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         QFETCH(QString, expected);
-        QCOMPARE(storeLine(index), expected);
+        QCOMPARE(storeLineText(index), expected);
     }
 
     void irregularHeads_data()
@@ -216,7 +215,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(QString, head);
         QVERIFY(irregularIndices.contains(index));
-        const QString line = storeLine(index);
+        const QString line = storeLineText(index);
         QVERIFY2(line.startsWith(head), describe(index, line));
         // None of them reads as its term in upper case followed by the hyphen.
         const QString upper = term(index).toUpper();
@@ -230,7 +229,7 @@ private Q_SLOTS:
         for (int i = 0; i < termCount; ++i) {
             if (irregularIndices.contains(i))
                 continue;
-            const QString line = storeLine(i);
+            const QString line = storeLineText(i);
             const QString upper = term(i).toUpper();
             QVERIFY2(line.startsWith(upper + u'-') || line.startsWith(upper + u" -"_s),
                      describe(i, line));
@@ -247,20 +246,20 @@ private Q_SLOTS:
         int longestSecond = -1;
         int shortest = -1;
         for (int i = 0; i < termCount; ++i) {
-            const QString line = storeLine(i);
+            const QString line = storeLineText(i);
             QVERIFY2(line.size() <= 270, describe(i, line));
             int& longest = i < firstPartCount ? longestFirst : longestSecond;
-            if (longest < 0 || line.size() > storeLine(longest).size())
+            if (longest < 0 || line.size() > storeLineText(longest).size())
                 longest = i;
-            else if (line.size() == storeLine(longest).size())
+            else if (line.size() == storeLineText(longest).size())
                 QFAIL(describe(i, u"as long as the longest: "_s + line));
-            if (shortest < 0 || line.size() < storeLine(shortest).size())
+            if (shortest < 0 || line.size() < storeLineText(shortest).size())
                 shortest = i;
         }
         QCOMPARE(longestFirst, 21);
-        QCOMPARE(storeLine(21).size(), 270);
+        QCOMPARE(storeLineText(21).size(), 270);
         QCOMPARE(longestSecond, 490);
-        QCOMPARE(storeLine(490).size(), 259);
+        QCOMPARE(storeLineText(490).size(), 259);
         QCOMPARE(shortest, 190);
     }
 
@@ -269,7 +268,7 @@ private Q_SLOTS:
         const std::set<int> trailing = {329, 401, 469, 479};
         QSet<QString> seen;
         for (int i = 0; i < termCount; ++i) {
-            const QString line = storeLine(i);
+            const QString line = storeLineText(i);
             QVERIFY2(line.endsWith(u' ') == trailing.contains(i), describe(i, line));
             QVERIFY2(!line.startsWith(u' ') && !line.endsWith(u"  "_s), describe(i, line));
             QVERIFY2(!seen.contains(line), describe(i, line));
@@ -284,7 +283,7 @@ private Q_SLOTS:
             u"^[А-яЁёA-Za-z0-9 !\"#$%&'()*+,\\-./:;<=>?@\\[\\\\\\]^_`{|}~«»•]*$"_s);
         QString all;
         for (int i = 0; i < termCount; ++i) {
-            const QString line = storeLine(i);
+            const QString line = storeLineText(i);
             QVERIFY2(allowed.match(line).hasMatch(), describe(i, line));
             all += line;
         }

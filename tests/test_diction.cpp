@@ -4,6 +4,7 @@
 #include "forms/runtime.h"
 #include "freshruntime.h"
 #include "modal.h"
+#include "support/contentstore.h"
 #include "typing.h"
 #include "windows/about.h"
 #include "windows/diction.h"
@@ -18,12 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString storeLine(int index)
+QString storeLineText(int index)
 {
-    const auto first = dictionary::storeFirstPart();
-    const auto second = dictionary::storeSecondPart();
-    return QString::fromStdU16String(index < int(first.size()) ? first[index]
-                                                               : second[index - first.size()]);
+    return QString::fromStdU16String(storeLine(index));
 }
 
 } // namespace
@@ -115,7 +113,7 @@ private Q_SLOTS:
         QTest::keyPress(target, Qt::Key_Return);
         QCOMPARE(window().edit2.Text(), QString()); // Enter acts on release
         QTest::keyRelease(target, Qt::Key_Return);
-        QCOMPARE(window().edit2.Text(), storeLine(34));
+        QCOMPARE(window().edit2.Text(), storeLineText(34));
         QCOMPARE(window().Edit1.Text(), u"аневризма"_s);
         QCOMPARE(window().Edit1.SelStart(), 9);
         QCOMPARE(window().List2.ListIndex(), 34);
@@ -125,7 +123,7 @@ private Q_SLOTS:
     {
         typeText(&window().Edit1, u"ане"_s);
         QTest::keyClick(&window().Edit1, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(window().edit2.Text(), storeLine(34));
+        QCOMPARE(window().edit2.Text(), storeLineText(34));
     }
 
     void doubleClickShowsTheChosenTerm()
@@ -140,7 +138,7 @@ private Q_SLOTS:
         QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(window().Edit1.Text(), u"круп"_s);
         QCOMPARE(window().List1.ListIndex(), 242);
-        QCOMPARE(window().edit2.Text(), storeLine(242));
+        QCOMPARE(window().edit2.Text(), storeLineText(242));
     }
 
     void typedCroupShowsCroupous()
@@ -149,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(window().List1.ListIndex(), 241);
         QTest::keyClick(&window().Edit1, Qt::Key_Return);
         QCOMPARE(window().Edit1.Text(), u"крупозный"_s);
-        QCOMPARE(window().edit2.Text(), storeLine(241));
+        QCOMPARE(window().edit2.Text(), storeLineText(241));
     }
 
     void arrowsMoveTheFocus_data()
@@ -191,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(window().Edit1.Text(), u"аневризма"_s);
         QCOMPARE(window().edit2.Text(), shown);
         QTest::keyClick(&window().List1, Qt::Key_Return);
-        QCOMPARE(window().edit2.Text(), storeLine(42));
+        QCOMPARE(window().edit2.Text(), storeLineText(42));
         QCOMPARE(window().Edit1.Text(), u"аплазия"_s);
     }
 
@@ -229,7 +227,7 @@ private Q_SLOTS:
         typeText(&window().Edit1, u"круп"_s);
         clickItem(242);
         QTest::keyClick(&window().List1, Qt::Key_Return);
-        QCOMPARE(window().edit2.Text(), storeLine(242));
+        QCOMPARE(window().edit2.Text(), storeLineText(242));
 
         bool sawDialog = false;
         whenModalOpens([&](QWidget& dialog) { sawDialog = qobject_cast<about*>(&dialog); });

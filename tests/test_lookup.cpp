@@ -3,7 +3,7 @@
 #include "dictionary/content.h"
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
-#include "substitutes.h"
+#include "support/contentstore.h"
 
 #include <QTest>
 
@@ -21,18 +21,9 @@ QString qs(const std::u16string& text)
     return QString::fromStdU16String(text);
 }
 
-// The store as the dictionary window holds it after its load.
-MemoryLines assembledStore()
+QString storeLineText(Index index)
 {
-    MemoryLines store(dictionary::storeFirstPart());
-    const MemoryLines second(dictionary::storeSecondPart());
-    dictionary::assembleStore(store, second);
-    return store;
-}
-
-QString storeLine(Index index)
-{
-    return qs(assembledStore().line(index));
+    return qs(storeLine(index));
 }
 
 } // namespace
@@ -150,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(qs(window.text()), searchText);
         QCOMPARE(window.selection(), Index(shown));
         QCOMPARE(store.currentIndex(), Index(shown));
-        QCOMPARE(qs(window.definition()), storeLine(Index(shown)));
+        QCOMPARE(qs(window.definition()), storeLineText(Index(shown)));
         QCOMPARE(window.caret(), window.text().size());
     }
 
