@@ -1,0 +1,20 @@
+#include "forms/keytracker.h"
+
+#include <QKeyEvent>
+
+namespace forms {
+
+void KeyTracker::press(const QKeyEvent& event)
+{
+    held_.insert(event.key());
+}
+
+bool KeyTracker::release(const QKeyEvent& event)
+{
+    // A held key repeats its press and release; only the last release ends it.
+    if (event.isAutoRepeat())
+        return false;
+    return held_.remove(event.key());
+}
+
+} // namespace forms
