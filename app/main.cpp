@@ -1,6 +1,7 @@
 #include "forms/application.h"
 #include "forms/runtime.h"
 #include "windows/logo.h"
+#include "windows/title.h"
 
 int main(int argc, char* argv[])
 {
@@ -10,5 +11,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(DICTION_APP_ID));
 
     forms::Runtime runtime;
+    runtime.setProgramTitle(windows::programTitle);
     return runtime.run<logo>();
 }

@@ -75,7 +75,8 @@ BENCHMARK(pasteMebibyte)->Unit(benchmark::kMillisecond);
 void searchShare(benchmark::State& state, const QString& text)
 {
     window->Edit1.setText(text);
-    windows::LookupControls controls(window->Edit1, window->List1, window->List2, window->edit2);
+    windows::DictionLookupControls controls(window->Edit1, window->List1, window->List2,
+                                            window->edit2);
     for (auto _ : state)
         dictionary::search(controls, dictionary::terms());
 }

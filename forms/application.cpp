@@ -1,9 +1,8 @@
 #include "forms/application.h"
 
 #include "forms/fonts.h"
-#include "forms/runtime.h"
 
-#include <exception>
+#include <utility>
 
 namespace forms {
 
@@ -16,15 +15,49 @@ Application::Application(int& argc, char** argv)
                  qPrintable(face));
 }
 
+Application* Application::instance()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
 bool Application::notify(QObject* receiver, QEvent* event)
 {
-    // Handlers run inside event delivery; an error they raise must not unwind through Qt.
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        Runtime::instance().reportError(QString::fromStdString(error.what()));
-        return false;
+    const Delivery delivery(*this);
+    return QApplication::notify(receiver, event);
+}
+
+void Application::whenNoHandlerRuns(const QObject* context, std::function<void()> work)
+{
+    waiting_.push_back({context, std::move(work)});
+    if (depth_ == 0) {
+        // The end of this call's own delivery is the moment.
+        QMetaObject::invokeMethod(
+            this, [] {}, Qt::QueuedConnection);
     }
+}
+
+void Application::leave()
+{
+    if (--depth_ > 0 || waiting_.empty())
+        return;
+    const std::vector<Work> work = std::exchange(waiting_, {});
+    // Work that comes in meanwhile runs when this delivery ends.
+    const Delivery delivery(*this);
+    for (const Work& item : work) {
+        if (item.context)
+            item.run();
+    }
+}
+
+Application::Delivery::Delivery(Application& application)
+    : application_(application)
+{
+    ++application_.depth_;
+}
+
+Application::Delivery::~Delivery()
+{
+    application_.leave();
 }
 
 } // namespace forms

@@ -1,18 +1,52 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
 
 namespace forms {
 
 // The program's application object. It leaves the end of the program to the Runtime, maps the
-// windows' font faces once, and hands an error that a handler raises to the error report.
+// windows' font faces once, and knows when none of the program's code is running: every
+// handler runs inside the delivery of some event, so once the outermost delivery has
+// returned, no handler is on the stack.
 class Application : public QApplication {
     Q_OBJECT
 
 public:
     Application(int& argc, char** argv);
 
+    static Application* instance();
+
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Runs `work` once no event is being delivered any more; called outside any delivery, at
+    // the next event. Nothing runs once `context` is gone.
+    void whenNoHandlerRuns(const QObject* context, std::function<void()> work);
+
+    // Program code that runs outside any event (the start of a run) counts as a delivery.
+    class Delivery {
+    public:
+        explicit Delivery(Application& application);
+        ~Delivery();
+        Q_DISABLE_COPY_MOVE(Delivery)
+
+    private:
+        Application& application_;
+    };
+
+private:
+    void leave();
+
+    struct Work {
+        QPointer<const QObject> context;
+        std::function<void()> run;
+    };
+
+    std::vector<Work> waiting_;
+    int depth_ = 0;
 };
 
 } // namespace forms

@@ -1,16 +1,17 @@
 #include "forms/form.h"
 
 #include "forms/fonts.h"
-#include "forms/runtime.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <exception>
 
 namespace forms {
 
@@ -27,13 +28,14 @@ Form::Form()
     // The controls are laid out for the classic 8-point face; a larger desktop font would not
     // fit their boxes.
     setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
-    Runtime::instance().formCreated(this);
 }
 
-Form::~Form()
+Form::~Form() = default;
+
+bool Form::isLoaded() const
 {
-    if (!unloaded_)
-        Runtime::instance().formUnloaded(this);
+    return state_ == FormState::Loading || state_ == FormState::Shown ||
+           state_ == FormState::QueryingUnload;
 }
 
 void Form::setClientSize(int widthTwips, int heightTwips)
@@ -48,7 +50,6 @@ void Form::setBackColor(Color color)
 
 void Form::setMousePointer(MousePointer pointer)
 {
-    mousePointer_ = pointer;
     if (pointer == MousePointer::Hourglass)
         setCursor(Qt::WaitCursor);
     else
@@ -84,40 +85,59 @@ void Form::focusFirstControl()
     }
 }
 
+void Form::runHandler(const std::function<void()>& handler)
+{
+    if (halted_)
+        return;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Q_EMIT failed(QString::fromStdString(error.what()));
+    }
+}
+
 void Form::Show(ShowMode mode)
 {
-    Runtime& runtime = Runtime::instance();
-    if (!loaded_) {
-        loaded_ = true;
-        Load();
-        if (unloaded_)
-            return;
+    if (state_ == FormState::Unloaded || halted_)
+        return;
+    if (state_ == FormState::NotLoaded) {
+        state_ = FormState::Loading;
+        Q_EMIT loaded();
+        runHandler([this] { Load(); });
+        if (state_ != FormState::Loading)
+            return; // Load unloaded the form, or the program failed in it
     }
-    const QPointer<Form> previous = runtime.activeForm();
-    const bool firstDisplay = !placed_;
-    if (firstDisplay) {
-        applyWindowFlags();
-        if (mode == ShowMode::Modal)
-            setWindowModality(Qt::ApplicationModal);
-        placeOnScreen();
-        placed_ = true;
-    }
+    const bool first = state_ == FormState::Loading;
+    if (first)
+        firstDisplay(mode);
+    const bool modal = mode == ShowMode::Modal;
+    if (modal)
+        Q_EMIT modalStarted(); // before this form becomes the active one
     if (isVisible())
         raise(); // a new window comes up on top anyway
     show();
     activateWindow();
-    if (firstDisplay)
+    if (first)
         focusFirstControl();
-    runtime.activate(this);
+    Q_EMIT shown();
 
-    if (mode == ShowMode::Modal && !unloaded_) {
-        QEventLoop loop;
-        connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::DialogExec);
-        // The form that was active before the dialog is active again.
-        if (previous && previous->isLoaded())
-            runtime.activate(previous);
+    if (modal) {
+        if (state_ != FormState::Unloaded) {
+            QEventLoop loop;
+            connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::DialogExec);
+        }
+        Q_EMIT modalFinished();
     }
+}
+
+void Form::firstDisplay(ShowMode mode)
+{
+    applyWindowFlags();
+    if (mode == ShowMode::Modal)
+        setWindowModality(Qt::ApplicationModal);
+    placeOnScreen();
+    state_ = FormState::Shown;
 }
 
 void Form::Unload()
@@ -127,30 +147,60 @@ void Form::Unload()
 
 bool Form::requestUnload(UnloadMode mode)
 {
-    if (unloaded_ || unloading_)
-        return unloaded_;
-    unloading_ = true;
+    switch (state_) {
+    case FormState::Unloaded:
+        return true;
+    case FormState::QueryingUnload:
+        return false; // already being asked
+    case FormState::NotLoaded:
+        finishUnload(); // nothing to ask a form that never loaded
+        return true;
+    case FormState::Loading:
+    case FormState::Shown:
+        break;
+    }
+    const FormState before = state_;
+    state_ = FormState::QueryingUnload;
     bool cancel = false;
-    QueryUnload(cancel, mode);
-    unloading_ = false;
-    if (cancel)
+    runHandler([&] { QueryUnload(cancel, mode); });
+    if (state_ != FormState::QueryingUnload)
+        return state_ == FormState::Unloaded;
+    if (cancel && !halted_) {
+        state_ = before;
         return false;
+    }
     finishUnload();
     return true;
 }
 
 void Form::finishUnload()
 {
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    loaded_ = false;
+    state_ = FormState::Unloaded;
     // A timer must not tick for a form that has gone, even before the form is deleted.
     stopTimers();
     hide();
     Q_EMIT unloaded();
-    Runtime::instance().formUnloaded(this);
-    deleteLater();
+}
+
+void Form::windowDestroyed()
+{
+    // There is no window left to keep: a cancel cannot hold the form.
+    if (!requestUnload(UnloadMode::ControlMenu) && isLoaded())
+        finishUnload();
+}
+
+void Form::activate()
+{
+    if (isLoaded()) {
+        runHandler([this] { Activate(); });
+        Q_EMIT activated();
+    }
+}
+
+void Form::halt()
+{
+    halted_ = true;
+    stopTimers();
 }
 
 void Form::stopTimers()
@@ -159,21 +209,44 @@ void Form::stopTimers()
         timer->stop();
 }
 
+bool Form::blockedByModal() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != this;
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
-    // The window manager's close goes through QueryUnload like every other way of closing.
+    // Closing goes through QueryUnload like every other way of unloading, never by Qt itself.
     event->ignore();
+    // A window waits behind an open dialog: the close box of the one behind cannot take the
+    // dialog's place, whatever the window system lets through. The dialog comes forward.
+    if (blockedByModal()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        modal->raise();
+        modal->activateWindow();
+        QApplication::beep();
+        return;
+    }
     requestUnload(UnloadMode::ControlMenu);
 }
 
 bool Form::event(QEvent* event)
 {
-    // Coming back from another program is no activation: the program's active form stays the
-    // same. Coming to this form from another of the program's forms is one.
-    if (event->type() == QEvent::WindowActivate && loaded_ && !unloaded_) {
-        const QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == this)
-            Runtime::instance().activate(this);
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // The user came back to this window, from another program or another of the
+        // program's windows; which of the two is for whoever keeps the program's forms.
+        if (state_ == FormState::Shown && !blockedByModal())
+            Q_EMIT windowActivated();
+        break;
+    case QEvent::Expose:
+    case QEvent::Move:
+        if (centrePending_)
+            centreFrameOnScreen();
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }
@@ -200,12 +273,24 @@ void Form::placeOnScreen()
     adjustSize();
     if (startUpPosition_ == StartUpPosition::Manual)
         return;
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    // The frame is the window manager's and its size is known only once the window is on
+    // screen: centred without it now, and once more when the frame is there.
+    centrePending_ = borderStyle_ != BorderStyle::None;
+    centreFrameOnScreen();
+}
+
+void Form::centreFrameOnScreen()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = geometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (!frame.isNull())
+        centrePending_ = false;
+    // A window's position is its frame's.
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen->availableGeometry().center());
+    move(outer.topLeft());
 }
 
 } // namespace forms

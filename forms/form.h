@@ -3,9 +3,9 @@
 #include "forms/color.h"
 #include "forms/geometry.h"
 
-#include <QIcon>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -42,10 +42,21 @@ enum class UnloadMode {
     AppWindows = 2,  // the desktop session is ending
 };
 
+// Where a form is in its life. A form goes through them in this order, once each, apart from
+// QueryingUnload, which returns to Shown when QueryUnload cancels.
+enum class FormState {
+    NotLoaded,      // built, Load not raised yet
+    Loading,        // its Load is running
+    Shown,          // loaded and on screen
+    QueryingUnload, // its QueryUnload is running
+    Unloaded,       // gone; the object is deleted by whoever owns it
+};
+
 // A top-level window of the program. A subclass builds its controls in its constructor, as
 // laid out at design time, and handles the form's events by overriding Load, Activate and
-// QueryUnload. The first Show loads the form; Unload destroys it with its controls, and the
-// Runtime hands out a fresh one the next time the program asks for it.
+// QueryUnload; its controls' events reach its handlers through handle(). The first Show loads
+// the form; Unload hides it and stops its timers, and the form announces each step of its
+// life, so that whoever keeps the program's forms can follow them.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -53,16 +64,31 @@ public:
     Form();
     ~Form() override;
 
-    // Loads the form when it is not loaded yet (raising Load), shows it and makes it the
-    // program's active form (raising Activate). Modal: the other forms take no input and the
-    // call returns when this form has unloaded.
+    // Loads the form when it is not loaded yet (raising Load) and shows it. Modal: the other
+    // forms take no input and the call returns when this form has unloaded.
     void Show(ShowMode mode = ShowMode::Modeless);
 
-    // Raises QueryUnload; unless that cancels, the form goes with its controls. Safe inside the
-    // form's own handlers: the object itself is deleted once control is back in the event loop.
+    // Raises QueryUnload; unless that cancels, the form goes. Safe inside the form's own
+    // handlers: the object is not deleted here.
     void Unload();
 
-    bool isLoaded() const { return loaded_; }
+    // Asks the form to unload for `mode`, as closing it by hand does for ControlMenu. Returns
+    // whether it went.
+    bool requestUnload(UnloadMode mode);
+
+    // The window system has destroyed the form's window behind Qt's back: the form unloads as
+    // when it is closed, and goes whatever QueryUnload answers.
+    void windowDestroyed();
+
+    // Raises Activate: the form has become the program's active form.
+    void activate();
+
+    // The program has failed: the form's timers stop, and none of its handlers runs any more.
+    void halt();
+
+    FormState state() const { return state_; }
+    // From the start of Load to the unload.
+    bool isLoaded() const;
 
     // Design-time properties.
     void setCaption(const QString& caption) { setWindowTitle(caption); }
@@ -73,11 +99,9 @@ public:
     void setClientSize(int widthTwips, int heightTwips);
     void setStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
     void setBackColor(Color color);
-    void setIcon(const QIcon& icon) { setWindowIcon(icon); }
 
     // Run-time properties.
     void setMousePointer(MousePointer pointer);
-    MousePointer mousePointer() const { return mousePointer_; }
 
     // The focus order of the form's windowed controls, from the one that takes the focus when
     // the form is first shown. Hidden controls are passed over.
@@ -87,9 +111,36 @@ public:
     QWidget* clientArea() const { return client_; }
     QMenuBar* menuBar();
 
+    // Runs a piece of the program's own code where it meets Qt (a handler, an event): an
+    // error it raises stops here and is announced by failed(), never unwinding through Qt.
+    // After halt() nothing runs.
+    void runHandler(const std::function<void()>& handler);
+
+    // Connects a control's event to a handler of this form, through runHandler.
+    template <class Control, class Event, class Window, class... Arguments>
+    void handle(const Control* control, Event event, void (Window::*handler)(Arguments...))
+    {
+        auto* window = static_cast<Window*>(this);
+        connect(control, event, this, [this, window, handler](Arguments... arguments) {
+            runHandler([&] { (window->*handler)(arguments...); });
+        });
+    }
+
 Q_SIGNALS:
-    // The form has gone; it is deleted once control is back in the event loop.
+    // Load has run: the form counts as one of the program's loaded windows from here.
+    void loaded();
+    // The form has been shown (every Show), or the user brought its window to the front.
+    void shown();
+    void windowActivated();
+    // Activate has been raised.
+    void activated();
+    // A modal Show waits here for the form to unload; the other forms wait with it.
+    void modalStarted();
+    void modalFinished();
+    // The form has gone.
     void unloaded();
+    // A handler raised an error; `message` says what failed.
+    void failed(const QString& message);
 
 protected:
     // The form's events; a subclass overrides those it handles.
@@ -102,30 +153,27 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    friend class Runtime;
-
-    // Asks QueryUnload, then unloads unless it cancelled. Returns whether the form went.
-    bool requestUnload(UnloadMode mode);
     void finishUnload();
     void stopTimers();
+    void firstDisplay(ShowMode mode);
     void applyWindowFlags();
     void placeOnScreen();
+    void centreFrameOnScreen();
     void focusFirstControl();
+    bool blockedByModal() const;
 
     QVBoxLayout* layout_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::vector<QWidget*> tabOrder_;
+    FormState state_ = FormState::NotLoaded;
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;
     StartUpPosition startUpPosition_ = StartUpPosition::Manual;
-    MousePointer mousePointer_ = MousePointer::Default;
     bool maxButton_ = true;
     bool minButton_ = true;
     bool showInTaskbar_ = true;
-    bool loaded_ = false;
-    bool placed_ = false;
-    bool unloading_ = false;
-    bool unloaded_ = false;
+    bool centrePending_ = false;
+    bool halted_ = false;
 };
 
 } // namespace forms

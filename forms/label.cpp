@@ -6,12 +6,13 @@
 
 namespace forms {
 
-Label::Label(Form& form)
+Label::Label(Form& form, QAnyStringView name)
     : QLabel(form.clientArea())
 {
+    setObjectName(name);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    setAlignment(Alignment::Left);
+    setCaptionAlignment(Alignment::Left);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -20,14 +21,9 @@ void Label::setForeColor(Color color)
     setPaletteColor(*this, QPalette::WindowText, color);
 }
 
-void Label::setFont(const QString& face, qreal points, FontStyle style)
+void Label::setCaptionAlignment(Alignment alignment)
 {
-    QLabel::setFont(makeFont(face, points, style));
-}
-
-void Label::setAlignment(Alignment alignment)
-{
-    QLabel::setAlignment(horizontalAlignment(alignment) | Qt::AlignTop);
+    setAlignment(horizontalAlignment(alignment) | Qt::AlignTop);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -38,12 +34,21 @@ void Label::mousePressEvent(QMouseEvent* event)
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A click is a press and a release of the left button, both over the label.
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         Q_EMIT Click();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt would take the second press for a press of its own, and its release for a second
+    // click.
+    pressed_ = false;
+    event->setAccepted(event->button() == Qt::LeftButton);
+    if (event->isAccepted())
+        Q_EMIT DblClick();
 }
 
 } // namespace forms

@@ -2,7 +2,6 @@
 
 #include "forms/alignment.h"
 #include "forms/color.h"
-#include "forms/fonts.h"
 #include "forms/geometry.h"
 
 #include <QLabel>
@@ -17,21 +16,23 @@ class Label : public QLabel {
     Q_OBJECT
 
 public:
-    explicit Label(Form& form);
+    Label(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
     void setCaption(const QString& caption) { setText(caption); }
-    QString caption() const { return text(); }
     void setForeColor(Color color);
-    void setFont(const QString& face, qreal points, FontStyle style = {});
-    void setAlignment(Alignment alignment);
+    void setCaptionAlignment(Alignment alignment);
 
 Q_SIGNALS:
+    // A press and a release of the left button over the label. The second click of a double
+    // click is the DblClick alone.
     void Click();
+    void DblClick();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -5,25 +5,26 @@
 #include "forms/keys.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <limits>
 
 namespace forms {
 
-ListBox::ListBox(Form& form)
+ListBox::ListBox(Form& form, QAnyStringView name)
     : QListWidget(form.clientArea())
 {
+    setObjectName(name);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { Q_EMIT DblClick(); });
 }
 
 void ListBox::setToolTipText(const QString& text)
 {
     setToolTip(text);
-    setAccessibleName(text);
+    setAccessibleDescription(text);
 }
 
 void ListBox::AddItem(const QString& item)
@@ -60,17 +61,44 @@ QString ListBox::Text() const
     return current ? current->text() : QString();
 }
 
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const
+{
+    // A click below the last item, Ctrl+click and Ctrl+Space would clear the one selection:
+    // the first leaves it as it is, the others select, as a plain click does.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const auto command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Toggle | QItemSelectionModel::Deselect))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
+}
+
 void ListBox::keyPressEvent(QKeyEvent* event)
 {
+    keys_.press(*event);
     Q_EMIT KeyDown(virtualKeyCode(*event));
     QListWidget::keyPressEvent(event);
 }
 
 void ListBox::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat())
+    if (keys_.release(*event))
         Q_EMIT KeyUp(virtualKeyCode(*event));
     QListWidget::keyReleaseEvent(event);
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event)
+{
+    keys_.clear();
+    QListWidget::focusOutEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+        Q_EMIT DblClick();
 }
 
 } // namespace forms

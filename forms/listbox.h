@@ -2,6 +2,7 @@
 
 #include "forms/color.h"
 #include "forms/geometry.h"
+#include "forms/keytracker.h"
 
 #include <QListWidget>
 
@@ -10,16 +11,17 @@ namespace forms {
 class Form;
 
 // An unsorted single-selection list. Positions and counts are 16-bit signed, -1 for none.
+// Once an item is selected, one always is: the user can move the selection but not clear it.
 // A hidden list (setVisible(false) at design) is never shown nor focused.
 class ListBox : public QListWidget {
     Q_OBJECT
 
 public:
-    explicit ListBox(Form& form);
+    ListBox(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
     void setBackColor(Color color) { setPaletteColor(*this, QPalette::Base, color); }
-    // The tooltip, which is also the name screen readers give the list.
+    // The tooltip, which is also what screen readers describe the list with.
     void setToolTipText(const QString& text);
 
     void AddItem(const QString& item);
@@ -34,13 +36,22 @@ public:
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 Q_SIGNALS:
+    // A double click of the left button on an item.
     void DblClick();
     void KeyDown(int keyCode);
+    // Only for keys pressed while the list had the keyboard.
     void KeyUp(int keyCode);
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    KeyTracker keys_;
 };
 
 } // namespace forms

@@ -6,15 +6,17 @@
 
 namespace forms {
 
-Menu::Menu(Form& form, const QString& caption)
+Menu::Menu(Form& form, QAnyStringView name, const QString& caption)
     : QMenu(caption, &form)
 {
+    setObjectName(name);
     form.menuBar()->addMenu(this);
 }
 
-MenuItem::MenuItem(Menu& menu, const QString& caption)
+MenuItem::MenuItem(Menu& menu, QAnyStringView name, const QString& caption)
     : QAction(caption, &menu)
 {
+    setObjectName(name);
     menu.addAction(this);
     connect(this, &QAction::triggered, this, [this] { Q_EMIT Click(); });
 }

@@ -12,7 +12,7 @@ class Menu : public QMenu {
     Q_OBJECT
 
 public:
-    Menu(Form& form, const QString& caption);
+    Menu(Form& form, QAnyStringView name, const QString& caption);
 };
 
 // An item of a menu; Click comes when the user chooses it.
@@ -20,7 +20,7 @@ class MenuItem : public QAction {
     Q_OBJECT
 
 public:
-    MenuItem(Menu& menu, const QString& caption);
+    MenuItem(Menu& menu, QAnyStringView name, const QString& caption);
 
 Q_SIGNALS:
     void Click();

@@ -2,8 +2,8 @@
 
 #include "forms/form.h"
 
-#include <QTextBlockFormat>
-#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace forms {
 
@@ -12,13 +12,13 @@ const QString crlf = QStringLiteral("\r\n");
 const QString lf = QStringLiteral("\n");
 } // namespace
 
-MultiLineTextBox::MultiLineTextBox(Form& form)
-    : QTextEdit(form.clientArea())
+MultiLineTextBox::MultiLineTextBox(Form& form, QAnyStringView name)
+    : QPlainTextEdit(form.clientArea())
 {
-    setAcceptRichText(false);
+    setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
-    setLineWrapMode(QTextEdit::WidgetWidth);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WordWrap);
 }
 
@@ -31,15 +31,15 @@ void MultiLineTextBox::setLocked(bool locked)
 
 void MultiLineTextBox::setScrollBars(bool shown)
 {
-    const auto policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    setVerticalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void MultiLineTextBox::setAlignment(Alignment alignment)
+void MultiLineTextBox::setTextAlignment(Alignment alignment)
 {
-    alignment_ = alignment;
-    applyAlignment();
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(horizontalAlignment(alignment));
+    document()->setDefaultTextOption(option);
 }
 
 QString MultiLineTextBox::Text() const
@@ -51,16 +51,6 @@ QString MultiLineTextBox::Text() const
 void MultiLineTextBox::setText(const QString& text)
 {
     setPlainText(QString(text).replace(crlf, lf));
-    applyAlignment();
-}
-
-void MultiLineTextBox::applyAlignment()
-{
-    QTextBlockFormat format;
-    format.setAlignment(horizontalAlignment(alignment_));
-    QTextCursor cursor(document());
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(format);
 }
 
 } // namespace forms

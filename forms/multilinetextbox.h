@@ -4,7 +4,7 @@
 #include "forms/color.h"
 #include "forms/geometry.h"
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace forms {
 
@@ -12,11 +12,11 @@ class Form;
 
 // A multi-line text box: lines end in CR LF, long lines wrap at word boundaries. A locked
 // box can be selected and copied but not changed.
-class MultiLineTextBox : public QTextEdit {
+class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit MultiLineTextBox(Form& form);
+    MultiLineTextBox(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
     void setBackColor(Color color) { setPaletteColor(*this, QPalette::Base, color); }
@@ -26,15 +26,11 @@ public:
         setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
     }
     void setScrollBars(bool shown);
-    void setAlignment(Alignment alignment);
+    // Every line aligned alike.
+    void setTextAlignment(Alignment alignment);
 
     QString Text() const;
     void setText(const QString& text);
-
-private:
-    void applyAlignment();
-
-    Alignment alignment_ = Alignment::Left;
 };
 
 } // namespace forms

@@ -9,23 +9,28 @@ namespace forms {
 
 class Form;
 
-// A picture drawn on the form. Stretched, it fills its box whatever its own proportions.
+// A picture drawn on the form. Stretched, it fills its box whatever its own proportions. On a
+// high-density screen it is drawn from a source of twice the size, where there is one.
 class Picture : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Picture(Form& form);
+    Picture(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
     void setStretch(bool stretch);
-    void setPicture(const QImage& image);
+    // The picture in `file`, and its twice-the-size source "name@2x.ext" beside it if any.
+    void setPicture(const QString& file);
     const QImage& picture() const { return image_; }
+    // The source drawn at `devicePixelRatio`.
+    const QImage& source(qreal devicePixelRatio) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage image_;
+    QImage doubleSize_;
     bool stretch_ = false;
 };
 

@@ -4,15 +4,15 @@
 
 namespace forms {
 
-RichTextBox::RichTextBox(Form& form)
-    : QTextEdit(form.clientArea())
+RichTextBox::RichTextBox(Form& form, QAnyStringView name)
+    : QPlainTextEdit(form.clientArea())
 {
-    setAcceptRichText(false);
+    setObjectName(name);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
-    setLineWrapMode(QTextEdit::WidgetWidth);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -3,7 +3,7 @@
 #include "forms/color.h"
 #include "forms/geometry.h"
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace forms {
 
@@ -12,16 +12,15 @@ class Form;
 // The definition area: read-only for the user, selectable, word-wrapped, with a vertical
 // scroll bar when the text needs one. Its text is always plain: nothing assigned to it is
 // ever read as markup. Tab moves the focus on.
-class RichTextBox : public QTextEdit {
+class RichTextBox : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    explicit RichTextBox(Form& form);
+    RichTextBox(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
     void setBackColor(Color color) { setPaletteColor(*this, QPalette::Base, color); }
 
-    // Replaces the text, shown as it is (hides QTextEdit::setText, which guesses at markup).
     void setText(const QString& text) { setPlainText(text); }
     QString Text() const { return toPlainText(); }
 };

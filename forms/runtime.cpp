@@ -1,10 +1,16 @@
 #include "forms/runtime.h"
 
+#include "forms/application.h"
 #include "forms/form.h"
+#include "forms/sessionrequest.h"
+#include "forms/terminationsignals.h"
+#include "forms/windowdestroywatcher.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QSessionManager>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -13,30 +19,58 @@ namespace {
 
 Runtime* current = nullptr;
 
-void showError(QWidget* window, const QString& message)
+bool platformShowsWindows()
 {
-    QMessageBox::critical(window, window ? window->windowTitle() : QString(), message);
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal";
 }
 
 } // namespace
 
 Runtime::Runtime()
+    : signals_(std::make_unique<TerminationSignals>())
+    , destroyWatcher_(std::make_unique<WindowDestroyWatcher>([this](WId window) {
+        for (Form* form : loaded_) {
+            if (form->internalWinId() == window) {
+                // Not from inside the window system's event: once it has been handled.
+                QMetaObject::invokeMethod(
+                    form, [form] { form->windowDestroyed(); }, Qt::QueuedConnection);
+            }
+        }
+    }))
 {
     Q_ASSERT_X(!current, "forms::Runtime", "one run time at a time");
+    Q_ASSERT_X(Application::instance(), "forms::Runtime", "the program's application first");
     current = this;
+    displayVisible_ = platformShowsWindows();
     report_ = [this](const QString& message) {
-        showError(active_, message);
+        QMessageBox box(QMessageBox::Critical, programTitle_, message, QMessageBox::Ok);
+        box.exec();
     };
-    if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Runtime::endSession);
+    connect(signals_.get(), &TerminationSignals::received, this, &Runtime::terminate);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        QtSessionRequest request(manager);
+        commitData(request);
+    });
 }
 
 Runtime::~Runtime()
 {
-    // Forms still loaded (a test's leftovers, or after the error report) go without events.
-    const auto forms = forms_;
-    for (const auto& [type, form] : forms)
+    // Forms still here (a test's leftovers, the end of a failed run) go without events.
+    std::vector<Form*> all;
+    for (const auto& [type, form] : forms_)
+        all.push_back(form);
+    for (const QPointer<Form>& form : unloaded_) {
+        if (form)
+            all.push_back(form);
+    }
+    forms_.clear();
+    loaded_.clear();
+    unloaded_.clear();
+    for (Form* form : all) {
+        disconnect(form, nullptr, this, nullptr);
         delete form;
+    }
     current = nullptr;
 }
 
@@ -46,11 +80,153 @@ Runtime& Runtime::instance()
     return *current;
 }
 
+void Runtime::adopt(std::type_index type, Form* form)
+{
+    forms_.emplace(type, form);
+    connect(form, &Form::loaded, this, [this, form] { formLoaded(form); });
+    connect(form, &Form::shown, this, [this, form] { activate(form); });
+    connect(form, &Form::windowActivated, this, [this, form] { activate(form); });
+    connect(form, &Form::modalStarted, this, &Runtime::modalStarted);
+    connect(form, &Form::modalFinished, this, &Runtime::modalFinished);
+    connect(form, &Form::unloaded, this, [this, form] { formUnloaded(form); });
+    connect(form, &Form::failed, this, &Runtime::reportError);
+    connect(form, &QObject::destroyed, this, &Runtime::formDestroyed);
+}
+
+Form* Runtime::find(std::type_index type) const
+{
+    const auto found = forms_.find(type);
+    return found == forms_.end() ? nullptr : found->second;
+}
+
+void Runtime::formLoaded(Form* form)
+{
+    loaded_.push_back(form);
+}
+
+void Runtime::formUnloaded(Form* form)
+{
+    std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
+    if (active_ == form)
+        active_ = nullptr;
+    unloaded_.emplace_back(form);
+    Application::instance()->whenNoHandlerRuns(this, [this] { deleteUnloadedForms(); });
+    const auto found = std::ranges::find(loaded_, form);
+    if (found == loaded_.end())
+        return; // it never loaded
+    loaded_.erase(found);
+    if (loaded_.empty())
+        lastFormGone();
+}
+
+void Runtime::lastFormGone()
+{
+    Q_EMIT lastFormUnloaded();
+    if (!running_ || ending_)
+        return;
+    if (answeringSession_) {
+        // Not while the session manager waits for its answer: once it has it.
+        QMetaObject::invokeMethod(
+            this, [this] { QCoreApplication::exit(exitStatus_); }, Qt::QueuedConnection);
+        return;
+    }
+    QCoreApplication::exit(exitStatus_);
+}
+
+void Runtime::formDestroyed(QObject* object)
+{
+    // Deleted by someone else while still loaded: it has gone all the same.
+    auto* form = static_cast<Form*>(object);
+    std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
+    const auto found = std::ranges::find(loaded_, form);
+    if (found == loaded_.end())
+        return;
+    loaded_.erase(found);
+    if (loaded_.empty())
+        lastFormGone();
+}
+
+void Runtime::deleteUnloadedForms()
+{
+    // A modal Show on the stack may belong to any of them; the last one to close retries.
+    if (!beforeModal_.empty())
+        return;
+    for (const QPointer<Form>& form : std::exchange(unloaded_, {})) {
+        if (form) {
+            disconnect(form, nullptr, this, nullptr);
+            delete form.data();
+        }
+    }
+}
+
+void Runtime::modalStarted()
+{
+    beforeModal_.emplace_back(active_);
+}
+
+void Runtime::modalFinished()
+{
+    const QPointer<Form> previous = beforeModal_.empty() ? nullptr : beforeModal_.back();
+    if (!beforeModal_.empty())
+        beforeModal_.pop_back();
+    // The form that was active before the dialog is active again.
+    if (previous && previous->isLoaded() && !ending_)
+        activate(previous);
+    if (beforeModal_.empty() && !unloaded_.empty())
+        Application::instance()->whenNoHandlerRuns(this, [this] { deleteUnloadedForms(); });
+}
+
+void Runtime::activate(Form* form)
+{
+    if (active_ == form || !form->isLoaded())
+        return;
+    active_ = form;
+    form->activate();
+}
+
+std::vector<Form*> Runtime::formsInClosingOrder() const
+{
+    // Dialogs first, the last opened first, then the other forms in the order they loaded.
+    std::vector<Form*> order = loaded_;
+    std::ranges::stable_partition(order, [](const Form* form) { return form->isModal(); });
+    const auto modalEnd = std::ranges::find_if(order, [](const Form* f) { return !f->isModal(); });
+    std::reverse(order.begin(), modalEnd);
+    return order;
+}
+
 void Runtime::endSession()
 {
-    const auto forms = forms_;
-    for (const auto& [type, form] : forms)
-        form->requestUnload(UnloadMode::AppWindows);
+    if (ending_)
+        return;
+    sessionEnding_ = true;
+    for (Form* form : formsInClosingOrder()) {
+        const QPointer<Form> alive(form);
+        if (alive && alive->isLoaded())
+            alive->requestUnload(UnloadMode::AppWindows);
+    }
+}
+
+void Runtime::commitData(SessionRequest& request)
+{
+    // The program keeps nothing that could be saved. With the user's attention, it closes as a
+    // session end closes it (the closing window comes up); it never ends from inside the
+    // request, which the session manager waits on, and without leave to interact it shows
+    // nothing and waits for the session to end it.
+    if (!request.allowsInteraction())
+        return;
+    answeringSession_ = true;
+    endSession();
+    answeringSession_ = false;
+    request.release();
+}
+
+void Runtime::terminate(int signalNumber)
+{
+    if (sessionEnding_ || !displayVisible_) {
+        endProgram(128 + signalNumber);
+        return;
+    }
+    endSession();
 }
 
 void Runtime::reportError(const QString& message)
@@ -61,9 +237,15 @@ void Runtime::reportError(const QString& message)
         return;
     ending_ = true;
     for (const auto& [type, form] : forms_)
-        form->stopTimers();
-    report_(message);
-    endProgram(EXIT_FAILURE);
+        form->halt();
+    // Shown once the failing handler and Qt's code around it have returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this, message] {
+            report_(message);
+            endProgram(EXIT_FAILURE);
+        },
+        Qt::QueuedConnection);
 }
 
 void Runtime::setErrorReport(std::function<void(const QString&)> report)
@@ -75,57 +257,30 @@ int Runtime::run(const std::function<Form&()>& startForm)
 {
     running_ = true;
     exitStatus_ = EXIT_SUCCESS;
-    try {
-        startForm().Show();
-    } catch (const std::exception& error) {
-        reportError(QString::fromStdString(error.what()));
+    {
+        const Application::Delivery start(*Application::instance());
+        try {
+            startForm().Show();
+        } catch (const std::exception& error) {
+            reportError(QString::fromStdString(error.what()));
+        }
     }
-    if (loadedForms_ > 0 && !ending_)
+    // A failure at the start still has its report to show, from the event loop.
+    if (!loaded_.empty() || ending_)
         QCoreApplication::exec();
-    // Unloaded forms are deleted from the event loop; let it finish that before going.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     running_ = false;
+    deleteUnloadedForms();
     return exitStatus_;
-}
-
-Form* Runtime::find(std::type_index type) const
-{
-    const auto found = forms_.find(type);
-    return found == forms_.end() ? nullptr : found->second;
-}
-
-void Runtime::formCreated(Form*)
-{
-    ++loadedForms_;
-}
-
-void Runtime::formUnloaded(Form* form)
-{
-    std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
-    if (active_ == form)
-        active_ = nullptr;
-    if (--loadedForms_ == 0) {
-        Q_EMIT lastFormUnloaded();
-        if (running_ && !ending_)
-            QCoreApplication::exit(EXIT_SUCCESS);
-    }
-}
-
-void Runtime::activate(Form* form)
-{
-    if (active_ == form || !form->isLoaded())
-        return;
-    active_ = form;
-    form->Activate();
 }
 
 void Runtime::endProgram(int status)
 {
     ending_ = true;
     exitStatus_ = status;
-    const auto forms = forms_;
-    for (const auto& [type, form] : forms)
-        form->finishUnload();
+    for (Form* form : formsInClosingOrder()) {
+        form->halt();
+        form->requestUnload(UnloadMode::AppWindows);
+    }
     if (running_)
         QCoreApplication::exit(status);
 }

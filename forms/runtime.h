@@ -1,19 +1,30 @@
 #pragma once
 
+#include "forms/form.h"
+
 #include <QObject>
 #include <QPointer>
 
-#include "forms/form.h"
-
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace forms {
 
-// The program's forms: hands out each window's one instance, knows which form is the
-// program's active one, and ends the program when no form is loaded any more. It counts the
-// forms itself, because Qt's last-window rule passes over borderless splash and tool windows.
+class SessionRequest;
+class TerminationSignals;
+class WindowDestroyWatcher;
+
+// The program's forms: hands out each window's one instance, follows each form through its
+// life, knows which form is the program's active one, and ends the program when no form is
+// loaded any more. It counts the forms itself, because Qt's last-window rule passes over
+// borderless splash and tool windows.
+//
+// A form that unloads is deleted only once no handler of the program is running any more: a
+// form may go while a dialog opened from one of its handlers waits, and that handler must
+// still find its form when the dialog returns.
 class Runtime : public QObject {
     Q_OBJECT
 
@@ -29,7 +40,7 @@ public:
         if (Form* existing = find(typeid(F)))
             return static_cast<F&>(*existing);
         auto* created = new F;
-        forms_.emplace(typeid(F), created);
+        adopt(typeid(F), created);
         return *created;
     }
 
@@ -40,38 +51,66 @@ public:
         return run([this]() -> Form& { return form<F>(); });
     }
 
-    // The desktop session is ending: every form is asked to unload, as closing it by hand does.
+    // The desktop session is ending, or the program was told to end: every form is asked to
+    // unload, dialogs first, as closing them by hand does.
     void endSession();
+    // The session manager asks the program to save its work before the session ends.
+    void commitData(SessionRequest& request);
+    // A termination signal arrived. With windows the user can see, the program ends as at a
+    // session end; a second signal, or one with nothing on screen, ends it at once.
+    void terminate(int signalNumber);
 
-    int loadedFormCount() const { return loadedForms_; }
+    int loadedFormCount() const { return static_cast<int>(loaded_.size()); }
     Form* activeForm() const { return active_; }
 
-    // The error report: shows an error raised by a handler, in a message box, and ends the
-    // program with a non-zero status. Tests show it somewhere else.
+    // The error report: stops every form at once, shows the error once the failing handler has
+    // returned, and ends the program with a failing status. The first error is the one shown.
+    // Tests show it somewhere else.
     void reportError(const QString& message);
     void setErrorReport(std::function<void(const QString&)> show);
+
+    // The program's name, the title of the boxes the run time shows.
+    void setProgramTitle(const QString& title) { programTitle_ = title; }
+    const QString& programTitle() const { return programTitle_; }
+
+    // Whether the windows are on a screen a user looks at (not so with the offscreen platform).
+    void setDisplayVisible(bool visible) { displayVisible_ = visible; }
 
 Q_SIGNALS:
     void lastFormUnloaded();
 
 private:
-    friend class Form;
-
     int run(const std::function<Form&()>& startForm);
     Form* find(std::type_index type) const;
-    void formCreated(Form* form);
+    void adopt(std::type_index type, Form* form);
+    void formLoaded(Form* form);
     void formUnloaded(Form* form);
+    void formDestroyed(QObject* form);
+    void modalStarted();
+    void modalFinished();
+    void lastFormGone();
     // Makes `form` the program's active form, raising its Activate when it was not.
     void activate(Form* form);
+    void deleteUnloadedForms();
     void endProgram(int status);
+    std::vector<Form*> formsInClosingOrder() const;
 
     std::unordered_map<std::type_index, Form*> forms_;
+    std::vector<Form*> loaded_;
+    std::vector<QPointer<Form>> unloaded_;
+    // The active form of each open modal Show, outermost first, to return to when it closes.
+    std::vector<QPointer<Form>> beforeModal_;
     QPointer<Form> active_;
     std::function<void(const QString&)> report_;
-    int loadedForms_ = 0;
+    QString programTitle_;
+    std::unique_ptr<TerminationSignals> signals_;
+    std::unique_ptr<WindowDestroyWatcher> destroyWatcher_;
     int exitStatus_ = 0;
     bool running_ = false;
     bool ending_ = false;
+    bool sessionEnding_ = false;
+    bool answeringSession_ = false;
+    bool displayVisible_ = true;
 };
 
 // The loaded instance of a window, or a new one: how one window reaches another by name.

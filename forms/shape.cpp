@@ -15,9 +15,10 @@ void makeDrawn(QWidget& widget)
 }
 } // namespace
 
-Shape::Shape(Form& form)
+Shape::Shape(Form& form, QAnyStringView name)
     : QWidget(form.clientArea())
 {
+    setObjectName(name);
     makeDrawn(*this);
 }
 
@@ -42,9 +43,10 @@ void Shape::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-Line::Line(Form& form)
+Line::Line(Form& form, QAnyStringView name)
     : QWidget(form.clientArea())
 {
+    setObjectName(name);
     makeDrawn(*this);
 }
 

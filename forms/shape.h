@@ -16,7 +16,7 @@ class Shape : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Shape(Form& form);
+    Shape(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
     void setBorderColor(Color color);
@@ -36,7 +36,7 @@ class Line : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Line(Form& form);
+    Line(Form& form, QAnyStringView name);
 
     // The ends, in twips.
     void setEnds(int x1, int y1, int x2, int y2);

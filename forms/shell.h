@@ -6,12 +6,7 @@ namespace forms {
 
 // How the started program's window first appears.
 enum class WindowStyle {
-    Hidden = 0,
-    NormalFocus = 1,
-    MinimizedFocus = 2,
-    MaximizedFocus = 3,
-    NormalNoFocus = 4,
-    MinimizedNoFocus = 6,
+    MinimizedFocus = 2, // the one style the program uses: minimized, with the focus
 };
 
 // Starts the program that a command line names, with the rest of the line as its arguments,

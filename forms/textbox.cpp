@@ -16,9 +16,10 @@
 
 namespace forms {
 
-TextBox::TextBox(Form& form)
+TextBox::TextBox(Form& form, QAnyStringView name)
     : QLineEdit(form.clientArea())
 {
+    setObjectName(name);
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
     // textChanged, unlike textEdited, also comes when code assigns the text, and synchronously.
@@ -86,6 +87,7 @@ qsizetype clipboardLength(QClipboard::Mode mode = QClipboard::Clipboard)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    keys_.press(*event);
     Q_EMIT KeyDown(virtualKeyCode(*event));
     if (event->matches(QKeySequence::Paste))
         expectLength(text().size() + clipboardLength());
@@ -131,10 +133,15 @@ bool TextBox::handleLongTextKey(const QKeyEvent& event)
 
 void TextBox::keyReleaseEvent(QKeyEvent* event)
 {
-    // A held key repeats its press, not its release.
-    if (!event->isAutoRepeat())
+    if (keys_.release(*event))
         Q_EMIT KeyUp(virtualKeyCode(*event));
     QLineEdit::keyReleaseEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    keys_.clear();
+    QLineEdit::focusOutEvent(event);
 }
 
 void TextBox::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 #include "forms/alignment.h"
 #include "forms/color.h"
 #include "forms/geometry.h"
+#include "forms/keytracker.h"
 
 #include <QLineEdit>
 
@@ -18,7 +19,7 @@ class TextBox : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TextBox(Form& form);
+    TextBox(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
     void setBackColor(Color color);
@@ -44,6 +45,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -60,6 +62,7 @@ private:
     // The keys whose handling in the line edit depends on its own layout.
     bool handleLongTextKey(const QKeyEvent& event);
 
+    KeyTracker keys_;
     bool longText_ = false;
     int dragAnchor_ = 0;
 };

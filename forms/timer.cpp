@@ -4,9 +4,10 @@
 
 namespace forms {
 
-Timer::Timer(Form& form)
+Timer::Timer(Form& form, QAnyStringView name)
     : QTimer(&form)
 {
+    setObjectName(name);
     setTimerType(Qt::CoarseTimer);
 }
 

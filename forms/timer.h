@@ -12,13 +12,12 @@ class Timer : public QTimer {
     Q_OBJECT
 
 public:
-    explicit Timer(Form& form);
+    Timer(Form& form, QAnyStringView name);
 
     bool Enabled() const { return isActive(); }
     // Enabling a running timer leaves its count as it is.
     void setEnabled(bool enabled);
     int Interval() const { return interval(); }
-    void setInterval(int milliseconds) { QTimer::setInterval(milliseconds); }
 };
 
 } // namespace forms

@@ -1,10 +1,12 @@
 // The About dialog, opened from the dictionary window's menu, offscreen.
 #include "dictionary/windows1251.h"
-#include "fakeopener.h"
 #include "forms/runtime.h"
-#include "freshruntime.h"
-#include "modal.h"
-#include "typing.h"
+#include "support/fakeopener.h"
+#include "support/freshruntime.h"
+#include "support/modal.h"
+#include "support/testmain.h"
+#include "support/twips.h"
+#include "support/typing.h"
 #include "windows/about.h"
 #include "windows/diction.h"
 #include "windows/embedded.h"
@@ -163,15 +165,12 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QRect, twips);
         withDialog([&](about& dialog) {
-            const std::map<QString, QWidget*> controls = {
-                {u"Label1"_s, &dialog.Label1}, {u"Label2"_s, &dialog.Label2},
-                {u"Line1"_s, &dialog.Line1},   {u"Text1"_s, &dialog.Text1},
-                {u"Label3"_s, &dialog.Label3}, {u"Label4"_s, &dialog.Label4},
-            };
-            QCOMPARE(controls.at(control)->geometry(), pixels(twips));
+            const auto* widget = dialog.findChild<QWidget*>(control);
+            QVERIFY(widget);
+            QCOMPARE(widget->geometry(), pixelsFromTwips(twips));
         });
     }
 };
 
-QTEST_MAIN(AboutTest)
+FORMS_TEST_MAIN(AboutTest)
 #include "test_about.moc"

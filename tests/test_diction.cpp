@@ -1,14 +1,17 @@
 // The dictionary window through real key and mouse events, offscreen.
 #include "dictionary/content.h"
-#include "fakeopener.h"
 #include "forms/runtime.h"
-#include "freshruntime.h"
-#include "modal.h"
 #include "support/contentstore.h"
-#include "typing.h"
+#include "support/fakeopener.h"
+#include "support/freshruntime.h"
+#include "support/modal.h"
+#include "support/testmain.h"
+#include "support/twips.h"
+#include "support/typing.h"
 #include "windows/about.h"
 #include "windows/diction.h"
 #include "windows/publisher.h"
+#include "windows/title.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -269,17 +272,27 @@ private Q_SLOTS:
     void failedLaunchIsReported()
     {
         FakeOpener noOpener(false);
+        typeText(&window().Edit1, u"ане"_s);
         const auto before = state();
-        QString message;
-        whenModalOpens([&](QWidget& box) {
-            if (auto* messageBox = qobject_cast<QMessageBox*>(&box))
-                message = messageBox->text();
-        });
         QTest::mouseClick(&window().Label4, Qt::LeftButton);
-        QVERIFY2(message.contains(u"xdg-open"_s), qPrintable(message));
+        // The message waits for the user; the program does not.
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
+        QVERIFY2(box->text().contains(u"xdg-open"_s), qPrintable(box->text()));
+        QCOMPARE(box->windowTitle(), windows::programTitle);
+        QVERIFY(!box->parent()); // no window that goes takes the message along
         QCOMPARE(state(), before);
         QVERIFY(window().isVisible());
         QCOMPARE(runtime_->loadedFormCount(), 1);
+
+        // Enter dismisses the box on its press; its release lands on the search box behind,
+        // which never saw the press.
+        const QPointer<QMessageBox> dismissed(box);
+        QTest::keyPress(box, Qt::Key_Return);
+        QTRY_VERIFY(dismissed.isNull() || !dismissed->isVisible());
+        QTest::keyRelease(&window().Edit1, Qt::Key_Return);
+        QCOMPARE(window().edit2.Text(), QString());
+        QCOMPARE(state(), before);
     }
 
     void geometry_data()
@@ -300,16 +313,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, control);
         QFETCH(QRect, twips);
-        const std::map<QString, QWidget*> controls = {
-            {u"List3"_s, &window().List3},   {u"edit2"_s, &window().edit2},
-            {u"List2"_s, &window().List2},   {u"List1"_s, &window().List1},
-            {u"Edit1"_s, &window().Edit1},   {u"Label4"_s, &window().Label4},
-            {u"Label6"_s, &window().Label6}, {u"client"_s, window().clientArea()},
-        };
-        const QWidget* widget = controls.at(control);
-        const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-        QCOMPARE(control == u"client"_s ? QRect(QPoint(), widget->size()) : widget->geometry(),
-                 pixels);
+        const auto* widget = window().findChild<QWidget*>(control);
+        QVERIFY(widget || control == u"client"_s);
+        const QRect actual =
+            widget ? widget->geometry() : QRect(QPoint(), window().clientArea()->size());
+        QCOMPARE(actual, pixelsFromTwips(twips));
     }
 
     void fixedWindow()
@@ -324,8 +332,9 @@ private Q_SLOTS:
 
     void accessibleNames()
     {
-        QCOMPARE(window().Edit1.accessibleName(), u"Введите термин"_s);
-        QCOMPARE(window().List1.accessibleName(), u"Двойной щелчек для выбора"_s);
+        QCOMPARE(window().Edit1.accessibleName(), u"Поиск термина"_s);
+        QCOMPARE(window().List1.accessibleName(), u"Термины"_s);
+        QCOMPARE(window().List1.accessibleDescription(), u"Двойной щелчек для выбора"_s);
         QVERIFY(!window().edit2.accessibleName().isEmpty());
     }
 
@@ -343,5 +352,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(DictionTest)
+FORMS_TEST_MAIN(DictionTest)
 #include "test_diction.moc"

@@ -1,26 +1,29 @@
 // The forms run time: the life of a form, activation, modality, the end of the program, the
-// error report, and the controls' conversions.
-#include "fakeopener.h"
-#include "forms/application.h"
+// error report, ending from outside, and the controls' own rules.
 #include "forms/error.h"
 #include "forms/fonts.h"
 #include "forms/keys.h"
 #include "forms/label.h"
 #include "forms/listbox.h"
 #include "forms/runtime.h"
+#include "forms/sessionrequest.h"
 #include "forms/shell.h"
 #include "forms/stacking.h"
-#include "forms/textbox.h"
 #include "forms/timer.h"
-#include "freshruntime.h"
-#include "modal.h"
+#include "support/fakeopener.h"
+#include "support/freshruntime.h"
+#include "support/modal.h"
+#include "support/mouse.h"
+#include "support/testmain.h"
 
-#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -51,24 +54,98 @@ class Second : public Probe {};
 class WithTimer : public Probe {
 public:
     WithTimer() { timer.setInterval(10); }
-    forms::Timer timer{*this};
+    forms::Timer timer{*this, "timer"};
 };
 
+// Fails where it is told to: at its load, in its Activate (events the form raises itself), in
+// a handler that a timer's signal runs, or in a handler that another handler's call into Qt
+// runs.
 class Failing : public Probe {
+public:
+    enum class Where { Load, Activate, Signal, Nested };
+    static inline Where where = Where::Signal;
+
+    Failing()
+    {
+        trigger.setInterval(0);
+        ticker.setInterval(1);
+        list.addItems({u"один"_s, u"два"_s});
+        handle(&trigger, &forms::Timer::timeout, &Failing::trigger_Timer);
+        handle(&ticker, &forms::Timer::timeout, &Failing::ticker_Timer);
+        handle(&list, &QListWidget::currentRowChanged, &Failing::list_RowChanged);
+    }
+
+    forms::Timer trigger{*this, "trigger"};
+    forms::Timer ticker{*this, "ticker"};
+    forms::ListBox list{*this, "list"};
+    int ticks = 0;
+    bool outerHandlerReturned = false;
+
 protected:
-    void Activate() override { throw forms::Error(u"Недопустимое значение"_s); }
+    void Load() override
+    {
+        if (where == Where::Load)
+            throw forms::Error(u"Сбой при загрузке"_s);
+        ticker.setEnabled(true);
+        trigger.setEnabled(true);
+    }
+    void Activate() override
+    {
+        if (where == Where::Activate)
+            throw forms::Error(u"Недопустимое значение"_s);
+    }
+
+private:
+    void trigger_Timer()
+    {
+        trigger.setEnabled(false);
+        if (where == Where::Signal)
+            throw forms::Error(u"Сбой"_s);
+        if (where == Where::Nested) {
+            list.setCurrentRow(1); // runs list_RowChanged, which fails
+            outerHandlerReturned = true;
+            throw forms::Error(u"Второй сбой"_s); // after the first, changes nothing
+        }
+    }
+    void ticker_Timer() { ++ticks; }
+    void list_RowChanged(int) { throw forms::Error(u"Сбой во вложенном обработчике"_s); }
 };
 
-// Fails later, in a handler that the event loop runs.
-class FailingLater : public Probe {
+// Opens a dialog from a handler and goes on with itself once the dialog returns.
+class Opener : public Probe {
 public:
-    FailingLater()
+    Opener()
     {
-        connect(&timer, &QTimer::timeout, this, [] { throw forms::Error(u"Сбой"_s); });
-        timer.setInterval(0);
-        timer.setEnabled(true);
+        button.setInterval(0);
+        handle(&button, &forms::Timer::timeout, &Opener::button_Timer);
     }
-    forms::Timer timer{*this};
+
+    forms::Timer button{*this, "button"};
+    bool backFromDialog = false;
+
+private:
+    void button_Timer()
+    {
+        button.setEnabled(false);
+        forms::form<Second>().Show(forms::ShowMode::Modal);
+        backFromDialog = true;
+    }
+};
+
+class FakeSession final : public forms::SessionRequest {
+public:
+    explicit FakeSession(bool allows)
+        : allows_(allows)
+    {
+    }
+
+    bool allowsInteraction() override { return allows_; }
+    void release() override { ++releases; }
+
+    int releases = 0;
+
+private:
+    bool allows_;
 };
 
 } // namespace
@@ -84,16 +161,29 @@ private Q_SLOTS:
 
     void cleanup() { runtime_.stop(); }
 
-    void loadComesWithTheFirstShow()
+    void aFormGoesThroughItsLifeInOrder()
     {
         First& form = forms::form<First>();
-        QVERIFY(form.events.isEmpty());
-        QCOMPARE(runtime_->loadedFormCount(), 1);
+        QCOMPARE(form.state(), forms::FormState::NotLoaded);
+        QVERIFY(!form.isLoaded());
+        QCOMPARE(runtime_->loadedFormCount(), 0); // built is not loaded
+
+        QStringList announced;
+        connect(&form, &forms::Form::loaded, this, [&] { announced << u"loaded"_s; });
+        connect(&form, &forms::Form::activated, this, [&] { announced << u"activated"_s; });
+        connect(&form, &forms::Form::unloaded, this, [&] { announced << u"unloaded"_s; });
         form.Show();
+        QCOMPARE(form.state(), forms::FormState::Shown);
+        QCOMPARE(runtime_->loadedFormCount(), 1);
         QCOMPARE(form.events, QStringList({u"Load"_s, u"Activate"_s}));
         form.Show();
         QCOMPARE(form.events, QStringList({u"Load"_s, u"Activate"_s}));
         QCOMPARE(&forms::form<First>(), &form);
+
+        form.Unload();
+        QCOMPARE(form.state(), forms::FormState::Unloaded);
+        QCOMPARE(runtime_->loadedFormCount(), 0);
+        QCOMPARE(announced, QStringList({u"loaded"_s, u"activated"_s, u"unloaded"_s}));
     }
 
     void programEndsWithTheLastForm()
@@ -123,6 +213,17 @@ private Q_SLOTS:
         QCOMPARE(form.events.mid(2), QStringList({u"QueryUnload 0"_s, u"QueryUnload 1"_s}));
     }
 
+    void aWindowDestroyedFromOutsideUnloadsItsForm()
+    {
+        First& form = forms::form<First>();
+        form.Show();
+        form.refuse = true; // no answer can keep a window that is no more
+        form.windowDestroyed();
+        QCOMPARE(form.state(), forms::FormState::Unloaded);
+        QCOMPARE(form.events.last(), u"QueryUnload 0"_s);
+        QCOMPARE(runtime_->loadedFormCount(), 0);
+    }
+
     void anUnloadedFormComesBackFresh()
     {
         First& first = forms::form<First>();
@@ -130,12 +231,13 @@ private Q_SLOTS:
         const QPointer<First> old(&first);
         first.Unload();
         QVERIFY(!first.isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(old.isNull());
         First& again = forms::form<First>();
+        QVERIFY(&again != old);
         QVERIFY(again.events.isEmpty());
         again.Show();
         QCOMPARE(again.events, QStringList({u"Load"_s, u"Activate"_s}));
+        // The old one is deleted once the event loop runs.
+        QTRY_VERIFY(old.isNull());
     }
 
     void modalShowWaitsAndReactivates()
@@ -153,6 +255,42 @@ private Q_SLOTS:
         QCOMPARE(runtime_->loadedFormCount(), 1);
         QCOMPARE(main.events, QStringList({u"Load"_s, u"Activate"_s, u"Activate"_s}));
         QCOMPARE(runtime_->activeForm(), &main);
+    }
+
+    void aFormBehindADialogCannotBeClosed()
+    {
+        First& main = forms::form<First>();
+        main.Show();
+        bool refused = false;
+        whenModalOpens([&](QWidget& dialog) {
+            main.close(); // the close box of the window behind the dialog
+            refused = main.isLoaded() && main.isVisible() && dialog.isVisible();
+        });
+        forms::form<Second>().Show(forms::ShowMode::Modal);
+        QVERIFY(refused);
+        QVERIFY(!main.events.contains(u"QueryUnload 0"_s));
+        main.close(); // once the dialog has gone
+        QVERIFY(!main.isLoaded());
+    }
+
+    void aFormThatGoesWhileItsDialogWaitsOutlivesItsHandler()
+    {
+        Opener& opener = forms::form<Opener>();
+        opener.Show();
+        const QPointer<Opener> alive(&opener);
+        bool aliveAfterUnload = false;
+        whenModalOpens([&](QWidget&) {
+            opener.Unload(); // the opener's handler still waits on the dialog
+            aliveAfterUnload = !alive.isNull();
+        });
+        bool handlerReturnedFirst = false;
+        connect(&opener, &QObject::destroyed, this,
+                [&] { handlerReturnedFirst = opener.backFromDialog; });
+        opener.button.setEnabled(true);
+        QTRY_VERIFY(alive.isNull());
+        QVERIFY(aliveAfterUnload);
+        QVERIFY(handlerReturnedFirst);
+        QCOMPARE(runtime_->loadedFormCount(), 0);
     }
 
     void windowActivationIsNoFormActivation()
@@ -178,30 +316,39 @@ private Q_SLOTS:
         QVERIFY(!form.timer.isActive());
     }
 
-    void handlerErrorsReachTheReport()
+    void errorsAreReportedOnceTheHandlerHasReturned_data()
     {
-        QStringList reported;
-        runtime_->setErrorReport([&](const QString& message) { reported << message; });
-        // Raised in a handler that runs from the event loop.
-        QTimer::singleShot(0, qApp, [] { forms::form<Failing>().Show(); });
-        QTRY_COMPARE(reported, QStringList({u"Недопустимое значение"_s}));
-        QCOMPARE(runtime_->loadedFormCount(), 0);
+        QTest::addColumn<Failing::Where>("where");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("at the load") << Failing::Where::Load << u"Сбой при загрузке"_s;
+        QTest::newRow("in an event") << Failing::Where::Activate << u"Недопустимое значение"_s;
+        QTest::newRow("in a signal's handler") << Failing::Where::Signal << u"Сбой"_s;
+        QTest::newRow("nested in another handler")
+            << Failing::Where::Nested << u"Сбой во вложенном обработчике"_s;
     }
 
-    void anErrorEndsTheRunWithFailure()
+    void errorsAreReportedOnceTheHandlerHasReturned()
     {
+        QFETCH(Failing::Where, where);
+        QFETCH(QString, message);
+        Failing::where = where;
         QStringList reported;
-        runtime_->setErrorReport([&](const QString& message) { reported << message; });
+        bool tickerStopped = false;
+        bool outerHandlerReturned = false;
+        runtime_->setErrorReport([&](const QString& text) {
+            reported << text;
+            const Failing& form = forms::form<Failing>();
+            const int ticks = form.ticks;
+            tickerStopped = !form.ticker.isActive();
+            outerHandlerReturned = form.outerHandlerReturned;
+            QTest::qWait(20); // nothing ticks behind the report
+            tickerStopped = tickerStopped && form.ticks == ticks;
+        });
         QCOMPARE(runtime_->run<Failing>(), EXIT_FAILURE);
-        QCOMPARE(reported, QStringList({u"Недопустимое значение"_s}));
-    }
-
-    void anErrorInTheLoopEndsTheRunWithFailure()
-    {
-        QStringList reported;
-        runtime_->setErrorReport([&](const QString& message) { reported << message; });
-        QCOMPARE(runtime_->run<FailingLater>(), EXIT_FAILURE);
-        QCOMPARE(reported, QStringList({u"Сбой"_s}));
+        QCOMPARE(reported, QStringList(message));
+        QVERIFY(tickerStopped);
+        if (where == Failing::Where::Nested)
+            QVERIFY(outerHandlerReturned);
         QCOMPARE(runtime_->loadedFormCount(), 0);
     }
 
@@ -211,10 +358,156 @@ private Q_SLOTS:
         QCOMPARE(runtime_->run<First>(), EXIT_SUCCESS);
     }
 
+    void sessionEnd_data()
+    {
+        QTest::addColumn<bool>("interaction");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("releases");
+        QTest::newRow("the user may be asked")
+            << true << QStringList({u"Load"_s, u"Activate"_s, u"QueryUnload 2"_s}) << 1;
+        QTest::newRow("the user may not be asked")
+            << false << QStringList({u"Load"_s, u"Activate"_s}) << 0;
+    }
+
+    void sessionEnd()
+    {
+        QFETCH(bool, interaction);
+        QFETCH(QStringList, events);
+        QFETCH(int, releases);
+        FakeSession session(interaction);
+        QStringList seen;
+        QTimer::singleShot(0, qApp, [&] {
+            First& form = forms::form<First>();
+            runtime_->commitData(session);
+            seen = form.events;
+            // A form left loaded ends the run here; one that went has ended it already.
+            if (form.isLoaded())
+                form.Unload();
+        });
+        QCOMPARE(runtime_->run<First>(), EXIT_SUCCESS);
+        QCOMPARE(seen.mid(0, events.size()), events);
+        QCOMPARE(session.releases, releases);
+    }
+
+    void terminationSignals_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("displayVisible");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("events");
+        const QStringList shown{u"Load"_s, u"Activate"_s};
+        QTest::newRow("SIGTERM on screen: a session end")
+            << SIGTERM << true << false << EXIT_SUCCESS
+            << (shown + QStringList{u"QueryUnload 2"_s});
+        QTest::newRow("SIGHUP on screen")
+            << SIGHUP << true << false << EXIT_SUCCESS << (shown + QStringList{u"QueryUnload 2"_s});
+        QTest::newRow("SIGINT with nothing on screen: at once")
+            << SIGINT << false << false << 128 + SIGINT << shown;
+        QTest::newRow("SIGTERM twice: the second at once")
+            << SIGTERM << true << true << 128 + SIGTERM
+            << (shown + QStringList{u"QueryUnload 2"_s});
+    }
+
+    void terminationSignals()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, displayVisible);
+        QFETCH(bool, refuse);
+        QFETCH(int, status);
+        QFETCH(QStringList, events);
+        runtime_->setDisplayVisible(displayVisible);
+        QStringList seen;
+        QTimer::singleShot(0, qApp, [&] {
+            First& form = forms::form<First>();
+            form.refuse = refuse;
+            connect(&form, &forms::Form::unloaded, this, [&] { seen = form.events; });
+            std::raise(signal);
+            if (refuse) // still up after the first: the user may have a reason
+                QTimer::singleShot(50, qApp, [signal] { std::raise(signal); });
+        });
+        QCOMPARE(runtime_->run<First>(), status);
+        QCOMPARE(seen, events);
+    }
+
+    void linkLikeLabels()
+    {
+        First& form = forms::form<First>();
+        forms::Label label(form, "link");
+        label.setPlace({0, 0, 600, 300});
+        label.setCaption(u"<b>не разметка</b>"_s);
+        form.Show();
+        QCOMPARE(label.objectName(), u"link"_s);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+        QVERIFY(label.wordWrap());
+        QSignalSpy clicked(&label, &forms::Label::Click);
+        QSignalSpy doubleClicked(&label, &forms::Label::DblClick);
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QTest::mouseClick(&label, Qt::RightButton);
+        QCOMPARE(clicked.count(), 1);
+        doubleClick(&label, Qt::LeftButton); // one click, then the double click
+        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(doubleClicked.count(), 1);
+    }
+
+    void listKeepsItsOneSelection_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("click another") << Qt::KeyboardModifiers() << 1 << 1;
+        QTest::newRow("ctrl+click the selected one")
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << 0 << 0;
+        QTest::newRow("ctrl+click another") << Qt::KeyboardModifiers(Qt::ControlModifier) << 1 << 1;
+        QTest::newRow("click below the last") << Qt::KeyboardModifiers() << -1 << 0;
+    }
+
+    void listKeepsItsOneSelection()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, row);
+        QFETCH(int, selected);
+        First& form = forms::form<First>();
+        forms::ListBox list(form, "list");
+        list.setPlace({0, 0, 1500, 1500});
+        list.AddItem(u"один"_s);
+        list.AddItem(u"два"_s);
+        form.Show();
+        list.setListIndex(0);
+        const QPoint at = row < 0 ? QPoint(10, list.viewport()->height() - 2)
+                                  : list.visualItemRect(list.item(row)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, at);
+        QCOMPARE(list.ListIndex(), selected);
+        QCOMPARE(list.selectedItems().size(), 1);
+    }
+
+    void listDoubleClickAndKeys()
+    {
+        First& form = forms::form<First>();
+        forms::ListBox list(form, "list");
+        list.setPlace({0, 0, 1500, 1500});
+        list.AddItem(u"один"_s);
+        form.Show();
+        QSignalSpy doubleClicked(&list, &forms::ListBox::DblClick);
+        const QPoint item = list.visualItemRect(list.item(0)).center();
+        doubleClick(list.viewport(), Qt::RightButton, item);
+        QCOMPARE(doubleClicked.count(), 0);
+        doubleClick(list.viewport(), Qt::LeftButton, item);
+        QCOMPARE(doubleClicked.count(), 1);
+
+        QSignalSpy released(&list, &forms::ListBox::KeyUp);
+        QTest::keyRelease(&list, Qt::Key_Return); // pressed somewhere else
+        QCOMPARE(released.count(), 0);
+        QTest::keyClick(&list, Qt::Key_Return);
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(released.at(0).at(0).toInt(), forms::keys::enter);
+    }
+
     void listIndexOutOfRangeIsAnError()
     {
         First& form = forms::form<First>();
-        forms::ListBox list(form);
+        forms::ListBox list(form, "list");
         list.AddItem(u"один"_s);
         list.AddItem(u"два"_s);
         list.setListIndex(1);
@@ -226,63 +519,10 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(forms::Error, list.setListIndex(-2));
     }
 
-    void textBoxHoldsAnyLength()
-    {
-        First& form = forms::form<First>();
-        forms::TextBox box(form);
-        box.setPlace({0, 0, 1500, 285});
-        form.Show();
-        box.SetFocus();
-        QSignalSpy changes(&box, &forms::TextBox::Change);
-        const QString megabyte(1 << 20, u'ж');
-        QGuiApplication::clipboard()->setText(megabyte);
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(box.Text(), megabyte);
-        QCOMPARE(changes.count(), 1);
-        QCOMPARE(box.SelStart(), megabyte.size());
-        QVERIFY(!box.grab().isNull()); // painted through the long view
-
-        // Editing at the caret still works.
-        QTest::keyClick(&box, Qt::Key_A);
-        QCOMPARE(box.Text().size(), megabyte.size() + 1);
-        QTest::keyClick(&box, Qt::Key_Backspace);
-        QTest::keyClick(&box, Qt::Key_Left);
-        QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(box.SelStart(), megabyte.size() - 2);
-        QCOMPARE(box.selectedText(), u"ж"_s);
-        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"ж"_s);
-        QTest::keyClick(&box, Qt::Key_Home);
-        QCOMPARE(box.SelStart(), 0);
-
-        // Back to a short text, shown as a line edit shows any.
-        box.setText(u"рак"_s);
-        QCOMPARE(box.echoMode(), QLineEdit::Normal);
-        QCOMPARE(box.displayText(), u"рак"_s);
-        box.setText(megabyte);
-        QCOMPARE(box.Text(), megabyte);
-        QCOMPARE(box.displayText(), QString()); // the line edit itself lays out nothing
-    }
-
-    void labels()
-    {
-        First& form = forms::form<First>();
-        forms::Label label(form);
-        label.setPlace({0, 0, 600, 300});
-        label.setCaption(u"<b>не разметка</b>"_s);
-        QCOMPARE(label.textFormat(), Qt::PlainText);
-        QCOMPARE(label.focusPolicy(), Qt::NoFocus);
-        QVERIFY(label.wordWrap());
-        QSignalSpy clicked(&label, &forms::Label::Click);
-        QTest::mouseClick(&label, Qt::LeftButton);
-        QTest::mouseClick(&label, Qt::RightButton);
-        QCOMPARE(clicked.count(), 1);
-    }
-
     void stackingFrontToBack()
     {
         First& form = forms::form<First>();
-        forms::Label a(form), b(form), c(form);
+        forms::Label a(form, "a"), b(form, "b"), c(form, "c");
         forms::stackFrontToBack({&b, &c, &a});
         // Qt paints a parent's children in the order of its list, the last on top.
         const QObjectList children = form.clientArea()->children();
@@ -373,15 +613,11 @@ private Q_SLOTS:
         FakeOpener noOpener(false);
         QVERIFY_THROWS_EXCEPTION(forms::Error, forms::Shell(u"explorer http://x.test"_s,
                                                             forms::WindowStyle::MinimizedFocus));
-        QVERIFY_THROWS_EXCEPTION(forms::Error, forms::Shell(QString(), forms::WindowStyle::Hidden));
+        QVERIFY_THROWS_EXCEPTION(forms::Error,
+                                 forms::Shell(QString(), forms::WindowStyle::MinimizedFocus));
     }
 };
 
-int main(int argc, char* argv[])
-{
-    forms::Application application(argc, argv);
-    FormsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+FORMS_TEST_MAIN(FormsTest)
 
 #include "test_forms.moc"

@@ -1,8 +1,10 @@
 // The splash at start-up, the closing window, and the end of the program, offscreen.
-#include "fakeopener.h"
 #include "forms/runtime.h"
-#include "freshruntime.h"
-#include "windowlookup.h"
+#include "support/fakeopener.h"
+#include "support/freshruntime.h"
+#include "support/testmain.h"
+#include "support/twips.h"
+#include "support/windowlookup.h"
 #include "windows/diction.h"
 #include "windows/endlog.h"
 #include "windows/logo.h"
@@ -152,16 +154,10 @@ private Q_SLOTS:
         QFETCH(QRect, twips);
         logo& splash = forms::form<logo>();
         splash.Show();
-        const std::map<QString, QWidget*> controls = {
-            {u"Label1"_s, &splash.Label1}, {u"Label2"_s, &splash.Label2},
-            {u"Line1"_s, &splash.Line1},   {u"Label4"_s, &splash.Label4},
-            {u"Label3"_s, &splash.Label3}, {u"Shape1"_s, &splash.Shape1},
-            {u"Shape2"_s, &splash.Shape2}, {u"Label6"_s, &splash.Label6},
-            {u"Shape3"_s, &splash.Shape3},
-        };
-        const QRect actual = control == u"window"_s ? QRect(QPoint(), splash.size())
-                                                    : controls.at(control)->geometry();
-        QCOMPARE(actual, pixels(twips));
+        const auto* widget = splash.findChild<QWidget*>(control);
+        QVERIFY(widget || control == u"window"_s);
+        const QRect actual = widget ? widget->geometry() : QRect(QPoint(), splash.size());
+        QCOMPARE(actual, pixelsFromTwips(twips));
     }
 
     void splashLook()
@@ -268,9 +264,9 @@ private Q_SLOTS:
         QCOMPARE(closing.Image2.picture().size(), QSize(100, 75));
         QCOMPARE(closing.Image3.picture().size(), QSize(100, 75));
         QCOMPARE(closing.Image4.picture().size(), QSize(100, 75));
-        QCOMPARE(closing.Image1.geometry(), pixels({1080, 3720, 1515, 1215}));
-        QCOMPARE(closing.Image4.geometry(), pixels({360, 840, 1500, 1215}));
-        QCOMPARE(closing.Label9.geometry(), pixels({1440, 6360, 5085, 240}));
+        QCOMPARE(closing.Image1.geometry(), pixelsFromTwips({1080, 3720, 1515, 1215}));
+        QCOMPARE(closing.Image4.geometry(), pixelsFromTwips({360, 840, 1500, 1215}));
+        QCOMPARE(closing.Label9.geometry(), pixelsFromTwips({1440, 6360, 5085, 240}));
         QCOMPARE(closing.Label1.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QVERIFY(closing.Label4.text().contains(u"\"идеализированные картинки\""_s));
         QVERIFY(above(closing.Image3, closing.Image4));
@@ -336,5 +332,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FramingTest)
+FORMS_TEST_MAIN(FramingTest)
 #include "test_framing.moc"

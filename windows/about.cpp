@@ -1,6 +1,8 @@
 #include "windows/about.h"
 
 #include "dictionary/windows1251.h"
+#include "forms/fonts.h"
+#include "windows/colors.h"
 #include "windows/embedded.h"
 #include "windows/icon.h"
 #include "windows/publisher.h"
@@ -15,14 +17,14 @@ about::about()
     setClientSize(6735, 5070);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setBackColor(forms::colors::white);
-    setIcon(windows::programIcon());
+    setWindowIcon(windows::programIcon());
 
     Label1.setPlace({3360, 0, 3255, 495});
-    Label1.setFont(QStringLiteral("Arial Black"), 18);
+    Label1.setFont(forms::makeFont(QStringLiteral("Arial Black"), 18));
     Label1.setCaption(QStringLiteral("словарь "));
 
     Label2.setPlace({3360, 480, 3375, 855});
-    Label2.setFont(QStringLiteral("Arial Black"), 14.25, {.bold = true});
+    Label2.setFont(forms::makeFont(QStringLiteral("Arial Black"), 14.25, {.bold = true}));
     Label2.setCaption(QStringLiteral("патанатомических терминов"));
 
     Line1.setEnds(3360, 1440, 6720, 1440);
@@ -32,24 +34,24 @@ about::about()
     Text1.setLocked(true);
     Text1.setBorderStyle(false);
     Text1.setScrollBars(false);
-    Text1.setAlignment(forms::Alignment::Center);
+    Text1.setTextAlignment(forms::Alignment::Center);
     Text1.setBackColor(forms::colors::white);
     Text1.setText(
         QString::fromStdU16String(dictionary::decodeWindows1251(windows::embedded::aboutNote)));
 
     Label3.setPlace({1560, 4320, 3735, 255});
-    Label3.setFont(QStringLiteral("MS Sans Serif"), 8.25, {.bold = true});
-    Label3.setForeColor(0x00C00000);
+    Label3.setFont(forms::makeFont(QStringLiteral("MS Sans Serif"), 8.25, {.bold = true}));
+    Label3.setForeColor(windows::colors::darkBlue);
     Label3.setCaption(windows::copyrightLine);
 
     windows::makeSiteLink(Label4, {2880, 4680, 1095, 255});
 
     setTabOrder({&Text1});
 
-    connect(&Label4, &forms::Label::Click, this, &about::Label4_Click);
+    handle(&Label4, &forms::Label::Click, &about::Label4_Click);
 }
 
 void about::Label4_Click()
 {
-    windows::openSite(*this);
+    windows::openSite();
 }

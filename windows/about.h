@@ -12,12 +12,12 @@ class about : public forms::Form {
 public:
     about();
 
-    forms::Label Label1{*this};
-    forms::Label Label2{*this};
-    forms::Line Line1{*this};
-    forms::MultiLineTextBox Text1{*this};
-    forms::Label Label3{*this};
-    forms::Label Label4{*this};
+    forms::Label Label1{*this, "Label1"};
+    forms::Label Label2{*this, "Label2"};
+    forms::Line Line1{*this, "Line1"};
+    forms::MultiLineTextBox Text1{*this, "Text1"};
+    forms::Label Label3{*this, "Label3"};
+    forms::Label Label4{*this, "Label4"};
 
 private:
     void Label4_Click();

@@ -1,6 +1,7 @@
 #include "windows/diction.h"
 
 #include "dictionary/content.h"
+#include "forms/fonts.h"
 #include "forms/keys.h"
 #include "forms/runtime.h"
 #include "windows/about.h"
@@ -8,6 +9,7 @@
 #include "windows/icon.h"
 #include "windows/publisher.h"
 #include "windows/sitelink.h"
+#include "windows/title.h"
 
 namespace {
 
@@ -21,17 +23,18 @@ void fill(forms::ListBox& list, std::span<const std::u16string> lines)
 
 Diction::Diction()
 {
-    setCaption(QStringLiteral("Словарь патанатомических терминов"));
+    setCaption(windows::programTitle);
     setBorderStyle(forms::BorderStyle::FixedSingle);
     setMaxButton(false);
     setMinButton(false);
     setClientSize(6345, 6255);
     setStartUpPosition(forms::StartUpPosition::CenterOwner);
     setBackColor(forms::colors::white);
-    setIcon(windows::programIcon());
+    setWindowIcon(windows::programIcon());
 
     List3.setPlace({4320, 2040, 1935, 840});
     List3.setVisible(false);
+    List3.setAccessibleName(QStringLiteral("Определения, вторая часть"));
     fill(List3, dictionary::storeSecondPart());
 
     edit2.setPlace({120, 4200, 6135, 1455});
@@ -40,32 +43,36 @@ Diction::Diction()
 
     List2.setPlace({4320, 1440, 1935, 3180});
     List2.setVisible(false);
+    List2.setAccessibleName(QStringLiteral("Определения"));
     fill(List2, dictionary::storeFirstPart());
 
     List1.setPlace({120, 480, 6135, 3570});
     List1.setBackColor(forms::colors::highlightText);
+    List1.setAccessibleName(QStringLiteral("Термины"));
+    // "щелчек" is how the window has always spelt it.
     List1.setToolTipText(QStringLiteral("Двойной щелчек для выбора"));
     fill(List1, dictionary::terms());
 
     Edit1.setPlace({120, 120, 6135, 285});
     Edit1.setBackColor(forms::colors::highlightText);
     Edit1.setToolTipText(QStringLiteral("Введите термин"));
+    Edit1.setAccessibleName(QStringLiteral("Поиск термина"));
 
     windows::makeSiteLink(Label4, {5160, 6000, 1095, 255});
 
     Label6.setPlace({3480, 5760, 2775, 255});
     Label6.setCaption(windows::copyrightLine);
-    Label6.setFont(QStringLiteral("Arial"), 6.75);
+    Label6.setFont(forms::makeFont(QStringLiteral("Arial"), 6.75));
 
     setTabOrder({&Edit1, &List1, &List2, &edit2, &List3});
 
-    connect(&Edit1, &forms::TextBox::Change, this, &Diction::Edit1_Change);
-    connect(&Edit1, &forms::TextBox::KeyDown, this, &Diction::Edit1_KeyDown);
-    connect(&Edit1, &forms::TextBox::KeyUp, this, &Diction::Edit1_KeyUp);
-    connect(&List1, &forms::ListBox::DblClick, this, &Diction::List1_DblClick);
-    connect(&List1, &forms::ListBox::KeyUp, this, &Diction::List1_KeyUp);
-    connect(&Label4, &forms::Label::Click, this, &Diction::Label4_Click);
-    connect(&Oprogramme, &forms::MenuItem::Click, this, &Diction::Oprogramme_Click);
+    handle(&Edit1, &forms::TextBox::Change, &Diction::Edit1_Change);
+    handle(&Edit1, &forms::TextBox::KeyDown, &Diction::Edit1_KeyDown);
+    handle(&Edit1, &forms::TextBox::KeyUp, &Diction::Edit1_KeyUp);
+    handle(&List1, &forms::ListBox::DblClick, &Diction::List1_DblClick);
+    handle(&List1, &forms::ListBox::KeyUp, &Diction::List1_KeyUp);
+    handle(&Label4, &forms::Label::Click, &Diction::Label4_Click);
+    handle(&Oprogramme, &forms::MenuItem::Click, &Diction::Oprogramme_Click);
 }
 
 void Diction::Load()
@@ -120,7 +127,7 @@ void Diction::List1_KeyUp(int keyCode)
 
 void Diction::Label4_Click()
 {
-    windows::openSite(*this);
+    windows::openSite();
 }
 
 void Diction::Oprogramme_Click()

@@ -6,7 +6,7 @@
 #include "forms/menu.h"
 #include "forms/richtextbox.h"
 #include "forms/textbox.h"
-#include "windows/lookupcontrols.h"
+#include "windows/dictionlookupcontrols.h"
 
 // The dictionary window: the search box, the term list, the definition area, and the two
 // hidden lists that hold the definition store.
@@ -17,15 +17,17 @@ public:
     Diction();
 
     // The controls, in the order the window is laid out in.
-    forms::ListBox List3{*this};
-    forms::RichTextBox edit2{*this};
-    forms::ListBox List2{*this};
-    forms::ListBox List1{*this};
-    forms::TextBox Edit1{*this};
-    forms::Label Label4{*this};
-    forms::Label Label6{*this};
-    forms::Menu menu{*this, QStringLiteral("Mеню")};
-    forms::MenuItem Oprogramme{menu, QStringLiteral("О программе...")};
+    forms::ListBox List3{*this, "List3"};
+    forms::RichTextBox edit2{*this, "edit2"};
+    forms::ListBox List2{*this, "List2"};
+    forms::ListBox List1{*this, "List1"};
+    forms::TextBox Edit1{*this, "Edit1"};
+    forms::Label Label4{*this, "Label4"};
+    forms::Label Label6{*this, "Label6"};
+    // "Mеню" begins with a Latin capital M, as the window has always had it; the other three
+    // letters are Cyrillic. Keep it so.
+    forms::Menu menu{*this, "menu", QStringLiteral("Mеню")};
+    forms::MenuItem Oprogramme{menu, "Oprogramme", QStringLiteral("О программе...")};
 
 protected:
     void Load() override;
@@ -41,5 +43,5 @@ private:
     void Label4_Click();
     void Oprogramme_Click();
 
-    windows::LookupControls lookup_{Edit1, List1, List2, edit2};
+    windows::DictionLookupControls lookup_{Edit1, List1, List2, edit2};
 };

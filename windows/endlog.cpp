@@ -1,30 +1,29 @@
 #include "windows/endlog.h"
 
+#include "forms/fonts.h"
 #include "forms/stacking.h"
+#include "windows/colors.h"
 
 namespace {
-
-constexpr forms::Color frameBlue = 0x00FF8080;
-constexpr forms::Color titleMagenta = 0x00C000C0;
 
 void setText(forms::Label& label, const forms::Place& place, qreal points, const QString& caption)
 {
     label.setPlace(place);
-    label.setFont(QStringLiteral("MS Sans Serif"), points, {.bold = true});
+    label.setFont(forms::makeFont(QStringLiteral("MS Sans Serif"), points, {.bold = true}));
     label.setCaption(caption);
 }
 
 void setFrame(forms::Shape& frame, const forms::Place& place)
 {
     frame.setPlace(place);
-    frame.setBorderColor(frameBlue);
+    frame.setBorderColor(windows::colors::lightBlue);
 }
 
 void setPicture(forms::Picture& picture, const forms::Place& place, const QString& file)
 {
     picture.setPlace(place);
     picture.setStretch(true);
-    picture.setPicture(QImage(QStringLiteral(":/pictures/") + file));
+    picture.setPicture(QStringLiteral(":/pictures/") + file);
 }
 
 } // namespace
@@ -45,9 +44,9 @@ EndLog::EndLog()
     Shape1.setBorderColor(forms::colors::windowText);
 
     Label1.setPlace({120, 120, 7335, 375});
-    Label1.setFont(QStringLiteral("Arial Black"), 12, {.bold = true});
-    Label1.setForeColor(titleMagenta);
-    Label1.setAlignment(forms::Alignment::Center);
+    Label1.setFont(forms::makeFont(QStringLiteral("Arial Black"), 12, {.bold = true}));
+    Label1.setForeColor(windows::colors::magenta);
+    Label1.setCaptionAlignment(forms::Alignment::Center);
     Label1.setCaption(QStringLiteral("В Квалерна"));
 
     setFrame(Shape2, {120, 600, 7335, 2175});
@@ -85,7 +84,7 @@ EndLog::EndLog()
                              &Label8, &Label7, &Label6, &Shape4,  &Shape3,  &Shape2,  &Image1,
                              &Image2, &Image3, &Label2, &Shape1,  &Label1,  &Image4});
 
-    connect(&Timer1, &forms::Timer::timeout, this, &EndLog::Timer1_Timer);
+    handle(&Timer1, &forms::Timer::timeout, &EndLog::Timer1_Timer);
 }
 
 void EndLog::Timer1_Timer()

@@ -1,15 +1,13 @@
 #include "windows/logo.h"
 
+#include "forms/fonts.h"
 #include "forms/runtime.h"
 #include "forms/stacking.h"
+#include "windows/colors.h"
 #include "windows/diction.h"
 #include "windows/icon.h"
 #include "windows/publisher.h"
 #include "windows/sitelink.h"
-
-namespace {
-constexpr forms::Color lightBlue = 0x00FF8080;
-}
 
 logo::logo()
 {
@@ -21,38 +19,38 @@ logo::logo()
     setClientSize(5895, 3255);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setBackColor(forms::colors::white);
-    setIcon(windows::programIcon());
+    setWindowIcon(windows::programIcon());
 
     Timer1.setEnabled(false);
     Timer1.setInterval(1000);
 
     Label1.setPlace({2400, 360, 3255, 615});
-    Label1.setFont(QStringLiteral("Arial Black"), 24, {.bold = true});
+    Label1.setFont(forms::makeFont(QStringLiteral("Arial Black"), 24, {.bold = true}));
     Label1.setCaption(QStringLiteral("словарь "));
 
     Label2.setPlace({2400, 960, 4095, 855});
-    Label2.setFont(QStringLiteral("Arial Black"), 14.25, {.bold = true});
+    Label2.setFont(forms::makeFont(QStringLiteral("Arial Black"), 14.25, {.bold = true}));
     Label2.setCaption(QStringLiteral("патанатомических терминов"));
 
     Line1.setEnds(1320, 1800, 5880, 1800);
-    Line1.setBorderColor(0x00404040);
+    Line1.setBorderColor(windows::colors::darkGrey);
 
     windows::makeSiteLink(Label4, {4680, 1920, 1095, 255});
 
     Label3.setPlace({240, 2040, 3495, 735});
-    Label3.setFont(QStringLiteral("Arial"), 9);
+    Label3.setFont(forms::makeFont(QStringLiteral("Arial"), 9));
     Label3.setCaption(QStringLiteral("Данная программа является составной частью \"Квалерна\""));
 
     Shape1.setPlace({0, 0, 3855, 255});
-    Shape1.setBorderColor(lightBlue);
-    Shape1.setSolidFill(lightBlue);
+    Shape1.setBorderColor(windows::colors::lightBlue);
+    Shape1.setSolidFill(windows::colors::lightBlue);
 
     Shape2.setPlace({2040, 3000, 3855, 255});
-    Shape2.setBorderColor(lightBlue);
-    Shape2.setSolidFill(lightBlue);
+    Shape2.setBorderColor(windows::colors::lightBlue);
+    Shape2.setSolidFill(windows::colors::lightBlue);
 
     Label6.setPlace({3120, 3050, 2775, 255});
-    Label6.setFont(QStringLiteral("Arial"), 6.75);
+    Label6.setFont(forms::makeFont(QStringLiteral("Arial"), 6.75));
     Label6.setCaption(windows::copyrightLine);
 
     Shape3.setPlace({0, 0, 5895, 3255});
@@ -61,8 +59,8 @@ logo::logo()
     forms::stackFrontToBack(
         {&Label4, &Label3, &Label2, &Label6, &Shape3, &Line1, &Shape1, &Shape2, &Label1});
 
-    connect(&Timer1, &forms::Timer::timeout, this, &logo::Timer1_Timer);
-    connect(&Label4, &forms::Label::Click, this, &logo::Label4_Click);
+    handle(&Timer1, &forms::Timer::timeout, &logo::Timer1_Timer);
+    handle(&Label4, &forms::Label::Click, &logo::Label4_Click);
 }
 
 void logo::Load()
@@ -83,5 +81,5 @@ void logo::Timer1_Timer()
 
 void logo::Label4_Click()
 {
-    windows::openSite(*this);
+    windows::openSite();
 }

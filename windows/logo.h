@@ -20,16 +20,16 @@ public:
     // Milliseconds credited to the splash so far.
     int Elapsed = 0;
 
-    forms::Timer Timer1{*this};
-    forms::Label Label1{*this};
-    forms::Label Label2{*this};
-    forms::Line Line1{*this};
-    forms::Label Label4{*this};
-    forms::Label Label3{*this};
-    forms::Shape Shape1{*this};
-    forms::Shape Shape2{*this};
-    forms::Label Label6{*this};
-    forms::Shape Shape3{*this};
+    forms::Timer Timer1{*this, "Timer1"};
+    forms::Label Label1{*this, "Label1"};
+    forms::Label Label2{*this, "Label2"};
+    forms::Line Line1{*this, "Line1"};
+    forms::Label Label4{*this, "Label4"};
+    forms::Label Label3{*this, "Label3"};
+    forms::Shape Shape1{*this, "Shape1"};
+    forms::Shape Shape2{*this, "Shape2"};
+    forms::Label Label6{*this, "Label6"};
+    forms::Shape Shape3{*this, "Shape3"};
 
 protected:
     void Load() override;

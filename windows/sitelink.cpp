@@ -1,11 +1,12 @@
 #include "windows/sitelink.h"
 
 #include "forms/error.h"
+#include "forms/fonts.h"
 #include "forms/label.h"
+#include "forms/notice.h"
 #include "forms/shell.h"
 #include "windows/publisher.h"
-
-#include <QMessageBox>
+#include "windows/title.h"
 
 namespace windows {
 namespace {
@@ -20,15 +21,16 @@ void makeSiteLink(forms::Label& label, const forms::Place& place)
     label.setPlace(place);
     label.setCaption(SiteAddress);
     label.setForeColor(forms::colors::blue);
-    label.setFont(QStringLiteral("MS Sans Serif"), 8.25, {.underline = true});
+    label.setFont(forms::makeFont(QStringLiteral("MS Sans Serif"), 8.25, {.underline = true}));
 }
 
-void openSite(QWidget& window)
+void openSite()
 {
+    // A machine without a browser is no reason to end the program.
     try {
         forms::Shell(siteCommandLine, forms::WindowStyle::MinimizedFocus);
     } catch (const forms::Error& error) {
-        QMessageBox::warning(&window, window.windowTitle(), error.message());
+        forms::showWarning(programTitle, error.message());
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "forms/geometry.h"
 
-class QWidget;
-
 namespace forms {
 class Label;
 }
@@ -15,7 +13,7 @@ namespace windows {
 void makeSiteLink(forms::Label& label, const forms::Place& place);
 
 // Opens the publisher's site in the user's browser and leaves the window as it is. When no
-// browser can be started, says so in a message box over `window`, and the program goes on.
-void openSite(QWidget& window);
+// browser can be started, a message says so, and the program goes on.
+void openSite();
 
 } // namespace windows

@@ -1,18 +1,11 @@
-#pragma once
+#include "support/modal.h"
 
-// Deals with a modal window that the code under test is about to open and wait on: once it is
-// up, `inspect` looks at it and `close` ends it, so the waiting call returns.
 #include <QApplication>
-#include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
-#include <functional>
 #include <memory>
 
-inline void whenModalOpens(
-    std::function<void(QWidget&)> inspect,
-    std::function<void(QWidget&)> close = [](QWidget& w) { w.close(); })
+void whenModalOpens(std::function<void(QWidget&)> inspect, std::function<void(QWidget&)> close)
 {
     auto poll = std::make_shared<QTimer>();
     poll->setInterval(10);

@@ -1,4 +1,4 @@
-#include "windows/lookupcontrols.h"
+#include "windows/dictionlookupcontrols.h"
 
 #include "forms/listbox.h"
 #include "forms/richtextbox.h"
@@ -14,8 +14,8 @@ QString toQString(std::u16string_view text)
 
 } // namespace
 
-LookupControls::LookupControls(forms::TextBox& searchBox, forms::ListBox& terms,
-                               forms::ListBox& store, forms::RichTextBox& definition)
+DictionLookupControls::DictionLookupControls(forms::TextBox& searchBox, forms::ListBox& terms,
+                                             forms::ListBox& store, forms::RichTextBox& definition)
     : searchBox_(searchBox)
     , terms_(terms)
     , store_(store)
@@ -23,53 +23,53 @@ LookupControls::LookupControls(forms::TextBox& searchBox, forms::ListBox& terms,
 {
 }
 
-std::size_t LookupControls::searchTextLength() const
+std::size_t DictionLookupControls::searchTextLength() const
 {
     return static_cast<std::size_t>(searchBox_.text().size());
 }
 
-std::u16string LookupControls::searchTextStart(std::size_t count) const
+std::u16string DictionLookupControls::searchTextStart(std::size_t count) const
 {
     // left() copies just the units asked for; text() itself shares the box's string.
     return searchBox_.text().left(static_cast<qsizetype>(count)).toStdU16String();
 }
 
-void LookupControls::setSearchText(std::u16string_view text)
+void DictionLookupControls::setSearchText(std::u16string_view text)
 {
     searchBox_.setText(toQString(text));
 }
 
-void LookupControls::setCaret(std::size_t offset)
+void DictionLookupControls::setCaret(std::size_t offset)
 {
     searchBox_.setSelStart(static_cast<int>(offset));
 }
 
-dictionary::Index LookupControls::termSelection() const
+dictionary::Index DictionLookupControls::termSelection() const
 {
     return terms_.ListIndex();
 }
 
-void LookupControls::setTermSelection(dictionary::Index index)
+void DictionLookupControls::setTermSelection(dictionary::Index index)
 {
     terms_.setListIndex(index);
 }
 
-void LookupControls::setStoreIndex(dictionary::Index index)
+void DictionLookupControls::setStoreIndex(dictionary::Index index)
 {
     store_.setListIndex(index);
 }
 
-std::u16string LookupControls::storeCurrentLine() const
+std::u16string DictionLookupControls::storeCurrentLine() const
 {
     return store_.Text().toStdU16String();
 }
 
-void LookupControls::clearDefinition()
+void DictionLookupControls::clearDefinition()
 {
     definition_.setText(QString());
 }
 
-void LookupControls::showDefinition(std::u16string_view line)
+void DictionLookupControls::showDefinition(std::u16string_view line)
 {
     definition_.setText(toQString(line));
 }

@@ -13,10 +13,10 @@ namespace windows {
 
 // The lookup's view of the dictionary window: the search box, the term list, the definition
 // store and the definition area.
-class LookupControls final : public dictionary::LookupControls {
+class DictionLookupControls final : public dictionary::LookupControls {
 public:
-    LookupControls(forms::TextBox& searchBox, forms::ListBox& terms, forms::ListBox& store,
-                   forms::RichTextBox& definition);
+    DictionLookupControls(forms::TextBox& searchBox, forms::ListBox& terms, forms::ListBox& store,
+                          forms::RichTextBox& definition);
 
     std::size_t searchTextLength() const override;
     std::u16string searchTextStart(std::size_t count) const override;

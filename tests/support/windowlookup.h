@@ -1,8 +1,9 @@
 #pragma once
 
 // Finds the program's windows among the top-level widgets, without loading any.
+#include "forms/form.h"
+
 #include <QApplication>
-#include <QWidget>
 
 template <class F> F* findWindow()
 {
@@ -15,10 +16,4 @@ template <class F> F* findWindow()
 }
 
 // The loaded forms that are on screen.
-inline int visibleForms()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        count += widget->isVisible() && qobject_cast<forms::Form*>(widget) != nullptr;
-    return count;
-}
+int visibleForms();

@@ -1,0 +1,17 @@
+#include "forms/sessionrequest.h"
+
+#include <QSessionManager>
+
+namespace forms {
+
+bool QtSessionRequest::allowsInteraction()
+{
+    return manager_.allowsInteraction();
+}
+
+void QtSessionRequest::release()
+{
+    manager_.release();
+}
+
+} // namespace forms

@@ -1,0 +1,16 @@
+#include "support/freshruntime.h"
+
+#include <QCoreApplication>
+
+void FreshRuntime::start()
+{
+    runtime_ = std::make_unique<forms::Runtime>();
+}
+
+void FreshRuntime::stop()
+{
+    runtime_.reset();
+    // What the last test left queued goes now, not into the next one.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// The main function of a GUI test: the program's own application object, so that the run
+// time finds what it relies on, then the test object's functions.
+#include "forms/application.h"
+
+#include <QTest>
+
+#define FORMS_TEST_MAIN(TestObject)                                                                \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        forms::Application application(argc, argv);                                                \
+        TestObject test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

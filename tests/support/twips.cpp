@@ -1,0 +1,8 @@
+#include "support/twips.h"
+
+#include "forms/geometry.h"
+
+QRect pixelsFromTwips(const QRect& twips)
+{
+    return forms::Place{twips.x(), twips.y(), twips.width(), twips.height()}.pixels();
+}

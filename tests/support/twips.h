@@ -1,0 +1,6 @@
+#pragma once
+
+// The pixel rectangle that a place in twips comes to, rounded as the program rounds it.
+#include <QRect>
+
+QRect pixelsFromTwips(const QRect& twips);
