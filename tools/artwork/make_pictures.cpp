@@ -3,7 +3,8 @@
 // Draws the four illustration pictures of the dictionary and writes them as baseline JPEG files
 // OUTDIR/picture1.jpg ... picture4.jpg: two gross specimens in museum jars and two stained
 // microscope fields. Every random choice comes from fixed seeds, so reruns reproduce the same
-// pictures.
+// pictures. Each is also drawn at twice the size for high-density screens, picture1@2x.jpg ...:
+// the same scene sampled twice as finely, not an enlargement.
 
 #include "glands.h"
 #include "granuloma.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+
+using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
@@ -38,8 +41,16 @@ int main(int argc, char** argv)
         {QStringLiteral("picture3"), artwork::drawGlands},
         {QStringLiteral("picture4"), artwork::drawGranuloma},
     };
-    for (const Picture& picture : pictures)
-        if (!artwork::writeJpeg(picture.draw(1), out.filePath(picture.name + u".jpg")))
-            return 1;
+    for (const Picture& picture : pictures) {
+        for (const int density : {1, 2}) {
+            QImage image = picture.draw(density);
+            // The file states the same print size at every density.
+            image.setDotsPerMeterX(image.dotsPerMeterX() * density);
+            image.setDotsPerMeterY(image.dotsPerMeterY() * density);
+            const QString suffix = density == 1 ? QString() : u"@%1x"_s.arg(density);
+            if (!artwork::writeJpeg(image, out.filePath(picture.name + suffix + u".jpg")))
+                return 1;
+        }
+    }
     return 0;
 }
