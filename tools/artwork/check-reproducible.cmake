@@ -2,6 +2,16 @@
 # Runs both generators into OUT_DIR and fails unless they make exactly the committed files under
 # RESOURCES_DIR/pictures and RESOURCES_DIR/icons, byte for byte.
 file(REMOVE_RECURSE "${OUT_DIR}")
+
+# Under AddressSanitizer, the leak check at exit of the generators crashes in the sanitizer
+# runtime of GCC 12 (it takes a dynamic TLS block for the layout of glibc before 2.25 and scans a
+# bogus range); not scanning dynamic TLS avoids that and keeps the leak check. Ignored elsewhere.
+if(DEFINED ENV{ASAN_OPTIONS} AND NOT "$ENV{ASAN_OPTIONS}" STREQUAL "")
+    set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:intercept_tls_get_addr=0")
+else()
+    set(ENV{ASAN_OPTIONS} "intercept_tls_get_addr=0")
+endif()
+
 execute_process(COMMAND "${MAKE_PICTURES}" "${OUT_DIR}/pictures" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "make-pictures failed: ${status}")
