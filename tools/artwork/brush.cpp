@@ -1,0 +1,15 @@
+#include "brush.h"
+
+#include "canvas.h"
+
+namespace artwork {
+
+Brush::Brush(Canvas& canvas)
+    : QPainter(&canvas.image())
+{
+    setRenderHint(QPainter::Antialiasing, true);
+    scale(canvas.samplesPerUnit(), canvas.samplesPerUnit());
+    setPen(Qt::NoPen);
+}
+
+} // namespace artwork

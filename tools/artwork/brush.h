@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPainter>
+
+namespace artwork {
+
+class Canvas;
+
+// An antialiased painter on a canvas, in picture units, with no pen.
+class Brush : public QPainter {
+public:
+    explicit Brush(Canvas& canvas);
+};
+
+} // namespace artwork

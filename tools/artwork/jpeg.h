@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace artwork {
+
+// Writes a baseline JFIF file with 8-bit YCbCr colour; reports a failure on stderr.
+bool writeJpeg(const QImage& image, const QString& path);
+
+} // namespace artwork
