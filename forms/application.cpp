@@ -2,6 +2,8 @@
 
 #include "forms/fonts.h"
 
+#include <QThread>
+
 #include <utility>
 
 namespace forms {
@@ -38,7 +40,10 @@ void Application::whenNoHandlerRuns(const QObject* context, std::function<void()
 
 void Application::leave()
 {
-    if (--depth_ > 0 || waiting_.empty())
+    // Between two events of an event loop, and only there, nothing of the program runs: code
+    // outside any loop (a test's, the end of a run) may still hold on to what the work would
+    // delete.
+    if (--depth_ > 0 || waiting_.empty() || QThread::currentThread()->loopLevel() == 0)
         return;
     const std::vector<Work> work = std::exchange(waiting_, {});
     // Work that comes in meanwhile runs when this delivery ends.

@@ -10,8 +10,8 @@ namespace forms {
 
 // The program's application object. It leaves the end of the program to the Runtime, maps the
 // windows' font faces once, and knows when none of the program's code is running: every
-// handler runs inside the delivery of some event, so once the outermost delivery has
-// returned, no handler is on the stack.
+// handler runs inside the delivery of some event, so once the outermost delivery inside an
+// event loop has returned, no handler is on the stack.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -22,8 +22,8 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Runs `work` once no event is being delivered any more; called outside any delivery, at
-    // the next event. Nothing runs once `context` is gone.
+    // Runs `work` once the event loop is between two events, where no handler of the program
+    // is on the stack. Nothing runs once `context` is gone.
     void whenNoHandlerRuns(const QObject* context, std::function<void()> work);
 
     // Program code that runs outside any event (the start of a run) counts as a delivery.

@@ -120,8 +120,11 @@ public:
         handle(&button, &forms::Timer::timeout, &Opener::button_Timer);
     }
 
+    ~Opener() override { backWhenDeleted = backFromDialog; }
+
     forms::Timer button{*this, "button"};
     bool backFromDialog = false;
+    static inline bool backWhenDeleted = false;
 
 private:
     void button_Timer()
@@ -237,7 +240,9 @@ private Q_SLOTS:
         again.Show();
         QCOMPARE(again.events, QStringList({u"Load"_s, u"Activate"_s}));
         // The old one is deleted once the event loop runs.
-        QTRY_VERIFY(old.isNull());
+        QVERIFY(old);
+        runEventLoop();
+        QVERIFY(old.isNull());
     }
 
     void modalShowWaitsAndReactivates()
@@ -283,13 +288,13 @@ private Q_SLOTS:
             opener.Unload(); // the opener's handler still waits on the dialog
             aliveAfterUnload = !alive.isNull();
         });
-        bool handlerReturnedFirst = false;
-        connect(&opener, &QObject::destroyed, this,
-                [&] { handlerReturnedFirst = opener.backFromDialog; });
+        Opener::backWhenDeleted = false;
         opener.button.setEnabled(true);
-        QTRY_VERIFY(alive.isNull());
+        QTRY_VERIFY(!opener.button.isActive() && !QApplication::activeModalWidget());
+        runEventLoop();
+        QVERIFY(alive.isNull());
         QVERIFY(aliveAfterUnload);
-        QVERIFY(handlerReturnedFirst);
+        QVERIFY(Opener::backWhenDeleted);
         QCOMPARE(runtime_->loadedFormCount(), 0);
     }
 

@@ -2,14 +2,18 @@
 #include "forms/runtime.h"
 #include "support/fakeopener.h"
 #include "support/freshruntime.h"
+#include "support/modal.h"
 #include "support/testmain.h"
 #include "support/twips.h"
 #include "support/windowlookup.h"
+#include "windows/about.h"
 #include "windows/diction.h"
 #include "windows/endlog.h"
 #include "windows/logo.h"
 
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +32,9 @@ bool above(const QWidget& front, const QWidget& back)
 
 class FramingTest : public QObject {
     Q_OBJECT
+
+public:
+    enum class Stage { Splash, Dictionary, AboutOpen, AboutClosing, ClosingWindow };
 
 private:
     FreshRuntime runtime_;
@@ -130,6 +137,134 @@ private Q_SLOTS:
         QCOMPARE(ended.count(), 1);
         QVERIFY(!splash.Timer1.isActive());
         QVERIFY(!findWindow<Diction>());
+    }
+
+    void splashLinkWithoutABrowser()
+    {
+        // The message that no browser could be started stays up over the hand-over; the
+        // splash goes as it would have, and the dictionary comes.
+        FakeOpener noOpener(false);
+        logo& splash = forms::form<logo>();
+        splash.Show();
+        const QPointer<logo> alive(&splash);
+        QTest::mouseClick(&splash.Label4, Qt::LeftButton);
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(!box->parent());
+        QCOMPARE(splash.Elapsed, 1000); // the countdown goes on
+        QTRY_VERIFY_WITH_TIMEOUT(findWindow<Diction>(), 4000);
+        runEventLoop();
+        QVERIFY(alive.isNull());
+        QVERIFY(box && box->isVisible());
+        QVERIFY(findWindow<Diction>()->isVisible());
+        QCOMPARE(runtime_->loadedFormCount(), 1);
+        box->close();
+        QTRY_VERIFY(box.isNull());
+        QVERIFY(findWindow<Diction>()->isVisible());
+    }
+
+    void closingAtEveryStage_data()
+    {
+        QTest::addColumn<Stage>("stage");
+        QTest::addColumn<bool>("closingWindowShown");
+        QTest::newRow("splash") << Stage::Splash << false;
+        QTest::newRow("dictionary") << Stage::Dictionary << true;
+        QTest::newRow("About open: the dictionary's close waits") << Stage::AboutOpen << true;
+        QTest::newRow("About closing") << Stage::AboutClosing << true;
+        QTest::newRow("closing window") << Stage::ClosingWindow << false;
+    }
+
+    void closingAtEveryStage()
+    {
+        // The window manager's close of what is on screen at each stage, then of whatever
+        // comes up after it, until the program has ended.
+        QFETCH(Stage, stage);
+        QFETCH(bool, closingWindowShown);
+        QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
+        bool sawClosingWindow = false;
+        logo& splash = forms::form<logo>();
+        splash.Show();
+        if (stage == Stage::Splash) {
+            splash.close();
+        } else {
+            splash.Timer1_Timer();
+            splash.Timer1_Timer();
+            Diction* dictionary = findWindow<Diction>();
+            QVERIFY(dictionary);
+            switch (stage) {
+            case Stage::AboutOpen:
+                whenModalOpens([&](QWidget& dialog) {
+                    dictionary->close(); // refused while the dialog is up
+                    QVERIFY(dictionary->isLoaded());
+                    dialog.close();
+                });
+                dictionary->Oprogramme.trigger();
+                QVERIFY(dictionary->isLoaded());
+                dictionary->close();
+                break;
+            case Stage::AboutClosing:
+                whenModalOpens([&](QWidget& dialog) {
+                    dialog.close();
+                    dictionary->close(); // the dialog has gone; the dictionary's turn
+                });
+                dictionary->Oprogramme.trigger();
+                break;
+            case Stage::ClosingWindow:
+                dictionary->close();
+                QVERIFY(findWindow<EndLog>());
+                findWindow<EndLog>()->close();
+                break;
+            default:
+                dictionary->close();
+                break;
+            }
+        }
+        if (EndLog* closing = findWindow<EndLog>()) {
+            sawClosingWindow = closing->isVisible();
+            for (int tick = 0; tick < 10; ++tick)
+                closing->Timer1_Timer();
+        }
+        QCOMPARE(sawClosingWindow, closingWindowShown);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(runtime_->loadedFormCount(), 0);
+        QCOMPARE(visibleForms(), 0);
+    }
+
+    void endingFromOutsideWithTheDialogOpen_data()
+    {
+        QTest::addColumn<bool>("destroyDialogWindow");
+        QTest::newRow("session end") << false;
+        QTest::newRow("the dialog's window destroyed") << true;
+    }
+
+    void endingFromOutsideWithTheDialogOpen()
+    {
+        QFETCH(bool, destroyDialogWindow);
+        Diction& dictionary = forms::form<Diction>();
+        dictionary.Show();
+        bool dialogWent = false;
+        whenModalOpens([&](QWidget&) {},
+                       [&](QWidget& dialog) {
+                           auto& form = static_cast<forms::Form&>(dialog);
+                           if (destroyDialogWindow)
+                               form.windowDestroyed();
+                           else
+                               runtime_->endSession();
+                           dialogWent = !form.isLoaded();
+                       });
+        dictionary.Oprogramme.trigger(); // returns once the dialog has gone
+        QVERIFY(dialogWent);
+        if (destroyDialogWindow) {
+            // Back to the dictionary, which takes input again.
+            QVERIFY(dictionary.isLoaded());
+            QCOMPARE(runtime_->activeForm(), &dictionary);
+            QVERIFY(!QApplication::activeModalWidget());
+        } else {
+            // Dialogs first, then the dictionary, which brings up the closing window.
+            QVERIFY(!findWindow<Diction>());
+            QVERIFY(findWindow<EndLog>());
+            QCOMPARE(runtime_->loadedFormCount(), 1);
+        }
     }
 
     void splashLayout_data()

@@ -1,6 +1,8 @@
 #include "support/freshruntime.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 void FreshRuntime::start()
 {
@@ -13,4 +15,11 @@ void FreshRuntime::stop()
     // What the last test left queued goes now, not into the next one.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void runEventLoop(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }

@@ -16,3 +16,7 @@ public:
 private:
     std::unique_ptr<forms::Runtime> runtime_;
 };
+
+// Runs an event loop for a while, as the program's does between events: where unloaded
+// forms are deleted. Test code itself runs outside any loop.
+void runEventLoop(int milliseconds = 10);
