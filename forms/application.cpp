@@ -1,5 +1,6 @@
 #include "forms/application.h"
 
+#include "forms/accessibility.h"
 #include "forms/fonts.h"
 
 #include <QThread>
@@ -12,6 +13,7 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setQuitOnLastWindowClosed(false);
+    installAccessibleInterfaces();
     for (const QString& face : installFontSubstitutes())
         qWarning("No font with Cyrillic letters stands in for \"%s\"; install fonts-dejavu-core.",
                  qPrintable(face));

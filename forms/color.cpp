@@ -4,10 +4,11 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace forms {
 namespace {
-
-constexpr Color systemColorFlag = 0x80000000;
 
 QPalette::ColorRole systemRole(Color index)
 {
@@ -31,11 +32,23 @@ QPalette::ColorRole systemRole(Color index)
     }
 }
 
+qreal channel(float value)
+{
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+qreal luminance(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
 } // namespace
 
 QColor toQColor(Color color)
 {
-    if (color & systemColorFlag)
+    if (isSystemColor(color))
         return QGuiApplication::palette().color(systemRole(color & 0xFF));
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
@@ -45,6 +58,21 @@ void setPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color)
     QPalette palette = widget.palette();
     palette.setColor(role, toQColor(color));
     widget.setPalette(palette);
+}
+
+qreal contrastRatio(const QColor& first, const QColor& second)
+{
+    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor readableOn(const QColor& background, const QColor& preferred)
+{
+    if (contrastRatio(background, preferred) >= readableContrast)
+        return preferred;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
 }
 
 } // namespace forms

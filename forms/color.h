@@ -18,10 +18,26 @@ inline constexpr Color windowText = 0x80000008;
 inline constexpr Color highlightText = 0x8000000E;
 } // namespace colors
 
+constexpr bool isSystemColor(Color color)
+{
+    return (color & 0x80000000) != 0;
+}
+
 // The colour to paint with; system colours are read from the application's palette.
 QColor toQColor(Color color);
 
 // Gives one colour role of a widget's palette the colour.
 void setPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color);
+
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 (none) to 21.
+qreal contrastRatio(const QColor& first, const QColor& second);
+
+// The least contrast of text that reads well on its background (WCAG AA, normal text).
+inline constexpr qreal readableContrast = 4.5;
+
+// `preferred` where it reads well on `background`; otherwise black or white, whichever reads
+// better. A desktop palette pairs its colours with its own backgrounds; the windows put some
+// of them on backgrounds of their own.
+QColor readableOn(const QColor& background, const QColor& preferred);
 
 } // namespace forms

@@ -18,7 +18,13 @@ Label::Label(Form& form, QAnyStringView name)
 
 void Label::setForeColor(Color color)
 {
-    setPaletteColor(*this, QPalette::WindowText, color);
+    colors_.setText(color);
+}
+
+bool Label::event(QEvent* event)
+{
+    colors_.handle(*event);
+    return QLabel::event(event);
 }
 
 void Label::setCaptionAlignment(Alignment alignment)

@@ -2,6 +2,7 @@
 
 #include "forms/alignment.h"
 #include "forms/color.h"
+#include "forms/controlcolors.h"
 #include "forms/geometry.h"
 
 #include <QLabel>
@@ -30,11 +31,13 @@ Q_SIGNALS:
     void DblClick();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    ControlColors colors_{*this, std::nullopt, QPalette::WindowText};
     bool pressed_ = false;
 };
 

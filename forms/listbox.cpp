@@ -101,4 +101,10 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
         Q_EMIT DblClick();
 }
 
+bool ListBox::event(QEvent* event)
+{
+    colors_.handle(*event);
+    return QListWidget::event(event);
+}
+
 } // namespace forms

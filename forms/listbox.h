@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/color.h"
+#include "forms/controlcolors.h"
 #include "forms/geometry.h"
 #include "forms/keytracker.h"
 
@@ -20,7 +21,7 @@ public:
     ListBox(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
-    void setBackColor(Color color) { setPaletteColor(*this, QPalette::Base, color); }
+    void setBackColor(Color color) { colors_.setBackground(color); }
     // The tooltip, which is also what screen readers describe the list with.
     void setToolTipText(const QString& text);
 
@@ -43,6 +44,7 @@ Q_SIGNALS:
     void KeyUp(int keyCode);
 
 protected:
+    bool event(QEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,6 +54,7 @@ protected:
 
 private:
     KeyTracker keys_;
+    ControlColors colors_{*this, QPalette::Base, QPalette::Text};
 };
 
 } // namespace forms

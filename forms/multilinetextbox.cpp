@@ -53,4 +53,10 @@ void MultiLineTextBox::setText(const QString& text)
     setPlainText(QString(text).replace(crlf, lf));
 }
 
+bool MultiLineTextBox::event(QEvent* event)
+{
+    colors_.handle(*event);
+    return QPlainTextEdit::event(event);
+}
+
 } // namespace forms

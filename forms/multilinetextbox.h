@@ -2,6 +2,7 @@
 
 #include "forms/alignment.h"
 #include "forms/color.h"
+#include "forms/controlcolors.h"
 #include "forms/geometry.h"
 
 #include <QPlainTextEdit>
@@ -19,7 +20,7 @@ public:
     MultiLineTextBox(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
-    void setBackColor(Color color) { setPaletteColor(*this, QPalette::Base, color); }
+    void setBackColor(Color color) { colors_.setBackground(color); }
     void setLocked(bool locked);
     void setBorderStyle(bool border)
     {
@@ -31,6 +32,12 @@ public:
 
     QString Text() const;
     void setText(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    ControlColors colors_{*this, QPalette::Base, QPalette::Text};
 };
 
 } // namespace forms

@@ -18,4 +18,10 @@ RichTextBox::RichTextBox(Form& form, QAnyStringView name)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+bool RichTextBox::event(QEvent* event)
+{
+    colors_.handle(*event);
+    return QPlainTextEdit::event(event);
+}
+
 } // namespace forms

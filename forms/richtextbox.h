@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/color.h"
+#include "forms/controlcolors.h"
 #include "forms/geometry.h"
 
 #include <QPlainTextEdit>
@@ -19,10 +20,16 @@ public:
     RichTextBox(Form& form, QAnyStringView name);
 
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
-    void setBackColor(Color color) { setPaletteColor(*this, QPalette::Base, color); }
+    void setBackColor(Color color) { colors_.setBackground(color); }
 
     void setText(const QString& text) { setPlainText(text); }
     QString Text() const { return toPlainText(); }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    ControlColors colors_{*this, QPalette::Base, QPalette::Text};
 };
 
 } // namespace forms

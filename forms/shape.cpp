@@ -13,6 +13,16 @@ void makeDrawn(QWidget& widget)
     widget.setAttribute(Qt::WA_TransparentForMouseEvents);
     widget.setFocusPolicy(Qt::NoFocus);
 }
+
+// A system colour stands out on the window as the desktop's palette means it to on its own
+// backgrounds.
+QColor drawnColor(const QWidget& control, Color color)
+{
+    const QColor drawn = toQColor(color);
+    if (!isSystemColor(color) || !control.parentWidget())
+        return drawn;
+    return readableOn(control.parentWidget()->palette().color(QPalette::Window), drawn);
+}
 } // namespace
 
 Shape::Shape(Form& form, QAnyStringView name)
@@ -37,7 +47,7 @@ void Shape::setSolidFill(Color color)
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(toQColor(border_));
+    painter.setPen(drawnColor(*this, border_));
     if (fill_)
         painter.setBrush(toQColor(*fill_));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -70,7 +80,7 @@ void Line::setBorderColor(Color color)
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(toQColor(color_));
+    painter.setPen(drawnColor(*this, color_));
     painter.drawLine(from_, to_);
 }
 

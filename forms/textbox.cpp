@@ -31,7 +31,7 @@ TextBox::TextBox(Form& form, QAnyStringView name)
 
 void TextBox::setBackColor(Color color)
 {
-    setPaletteColor(*this, QPalette::Base, color);
+    colors_.setBackground(color);
 }
 
 void TextBox::setToolTipText(const QString& text)
@@ -84,6 +84,12 @@ qsizetype clipboardLength(QClipboard::Mode mode = QClipboard::Clipboard)
 }
 
 } // namespace
+
+bool TextBox::event(QEvent* event)
+{
+    colors_.handle(*event);
+    return QLineEdit::event(event);
+}
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {

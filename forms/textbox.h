@@ -2,6 +2,7 @@
 
 #include "forms/alignment.h"
 #include "forms/color.h"
+#include "forms/controlcolors.h"
 #include "forms/geometry.h"
 #include "forms/keytracker.h"
 
@@ -43,6 +44,7 @@ Q_SIGNALS:
     void KeyUp(int keyCode);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -63,6 +65,7 @@ private:
     bool handleLongTextKey(const QKeyEvent& event);
 
     KeyTracker keys_;
+    ControlColors colors_{*this, QPalette::Base, QPalette::Text};
     bool longText_ = false;
     int dragAnchor_ = 0;
 };

@@ -21,7 +21,7 @@ about::about()
 
     Label1.setPlace({3360, 0, 3255, 495});
     Label1.setFont(forms::makeFont(QStringLiteral("Arial Black"), 18));
-    Label1.setCaption(QStringLiteral("словарь "));
+    Label1.setCaption(QStringLiteral("словарь ")); // the blank belongs to the caption
 
     Label2.setPlace({3360, 480, 3375, 855});
     Label2.setFont(forms::makeFont(QStringLiteral("Arial Black"), 14.25, {.bold = true}));
@@ -36,6 +36,8 @@ about::about()
     Text1.setScrollBars(false);
     Text1.setTextAlignment(forms::Alignment::Center);
     Text1.setBackColor(forms::colors::white);
+    Text1.setAccessibleName(QStringLiteral("Обращение авторов"));
+    Text1.setAccessibleDescription(QStringLiteral("Текст только для чтения"));
     Text1.setText(
         QString::fromStdU16String(dictionary::decodeWindows1251(windows::embedded::aboutNote)));
 
@@ -48,7 +50,7 @@ about::about()
 
     setTabOrder({&Text1});
 
-    handle(&Label4, &forms::Label::Click, &about::Label4_Click);
+    handle(&Label4, &forms::LinkLabel::Click, &about::Label4_Click);
 }
 
 void about::Label4_Click()

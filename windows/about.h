@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/linklabel.h"
 #include "forms/multilinetextbox.h"
 #include "forms/shape.h"
 
@@ -17,7 +18,7 @@ public:
     forms::Line Line1{*this, "Line1"};
     forms::MultiLineTextBox Text1{*this, "Text1"};
     forms::Label Label3{*this, "Label3"};
-    forms::Label Label4{*this, "Label4"};
+    forms::LinkLabel Label4{*this, "Label4"};
 
 private:
     void Label4_Click();

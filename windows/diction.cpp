@@ -40,6 +40,7 @@ Diction::Diction()
     edit2.setPlace({120, 4200, 6135, 1455});
     edit2.setBackColor(forms::colors::highlightText);
     edit2.setAccessibleName(QStringLiteral("Определение"));
+    edit2.setAccessibleDescription(QStringLiteral("Определение выбранного термина"));
 
     List2.setPlace({4320, 1440, 1935, 3180});
     List2.setVisible(false);
@@ -71,7 +72,7 @@ Diction::Diction()
     handle(&Edit1, &forms::TextBox::KeyUp, &Diction::Edit1_KeyUp);
     handle(&List1, &forms::ListBox::DblClick, &Diction::List1_DblClick);
     handle(&List1, &forms::ListBox::KeyUp, &Diction::List1_KeyUp);
-    handle(&Label4, &forms::Label::Click, &Diction::Label4_Click);
+    handle(&Label4, &forms::LinkLabel::Click, &Diction::Label4_Click);
     handle(&Oprogramme, &forms::MenuItem::Click, &Diction::Oprogramme_Click);
 }
 

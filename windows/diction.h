@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/linklabel.h"
 #include "forms/listbox.h"
 #include "forms/menu.h"
 #include "forms/richtextbox.h"
@@ -22,7 +23,7 @@ public:
     forms::ListBox List2{*this, "List2"};
     forms::ListBox List1{*this, "List1"};
     forms::TextBox Edit1{*this, "Edit1"};
-    forms::Label Label4{*this, "Label4"};
+    forms::LinkLabel Label4{*this, "Label4"};
     forms::Label Label6{*this, "Label6"};
     // "Mеню" begins with a Latin capital M, as the window has always had it; the other three
     // letters are Cyrillic. Keep it so.

@@ -19,18 +19,28 @@ void setFrame(forms::Shape& frame, const forms::Place& place)
     frame.setBorderColor(windows::colors::lightBlue);
 }
 
-void setPicture(forms::Picture& picture, const forms::Place& place, const QString& file)
+void setPicture(forms::Picture& picture, const forms::Place& place, const QString& file,
+                const QString& name, const QString& shows)
 {
     picture.setPlace(place);
     picture.setStretch(true);
     picture.setPicture(QStringLiteral(":/pictures/") + file);
+    picture.setAccessibleName(name);
+    picture.setAccessibleDescription(shows);
 }
+
+const QString micro = QStringLiteral("Фотография микропрепарата");
+const QString macro = QStringLiteral("Фотография макропрепарата");
 
 } // namespace
 
 EndLog::EndLog()
 {
+    // The caption is never shown (the window has no title bar); screen readers get a name.
     setCaption(QStringLiteral("Form4"));
+    setAccessibleName(QStringLiteral("Учебник «Квалерна»"));
+    setAccessibleDescription(
+        QStringLiteral("Реклама учебника издательства; окно закроется само через десять секунд"));
     setBorderStyle(forms::BorderStyle::None);
     setShowInTaskbar(false);
     setClientSize(7575, 7455);
@@ -50,20 +60,27 @@ EndLog::EndLog()
     Label1.setCaption(QStringLiteral("В Квалерна"));
 
     setFrame(Shape2, {120, 600, 7335, 2175});
-    setPicture(Image4, {360, 840, 1500, 1215}, QStringLiteral("picture4.jpg"));
+    setPicture(Image4, {360, 840, 1500, 1215}, QStringLiteral("picture4.jpg"), micro,
+               QStringLiteral("Гранулёма под микроскопом, окраска гематоксилином и эозином, "
+                              "с линиями-указателями"));
     setText(Label2, {3240, 840, 3885, 495}, 9.75,
             QStringLiteral("Фотографии микропрепаратов цифрового качества с описанием"));
-    setPicture(Image3, {1080, 1440, 1500, 1215}, QStringLiteral("picture3.jpg"));
+    setPicture(Image3, {1080, 1440, 1500, 1215}, QStringLiteral("picture3.jpg"), micro,
+               QStringLiteral("Железистая ткань под микроскопом, окраска гематоксилином и "
+                              "эозином, с линиями-указателями"));
     setText(Label4, {3360, 1560, 3255, 735}, 8.25,
             QStringLiteral("То, что Вы видите в микроскопе, а не \"идеализированные картинки\", "
                            "доработанные в фотошопе."));
 
     setFrame(Shape3, {120, 2880, 7335, 2175});
-    setPicture(Image2, {360, 3000, 1515, 1215}, QStringLiteral("picture2.jpg"));
+    setPicture(Image2, {360, 3000, 1515, 1215}, QStringLiteral("picture2.jpg"), macro,
+               QStringLiteral("Срез лёгкого в банке с фиксирующим раствором"));
     setText(Label3, {3240, 3120, 3885, 495}, 9.75,
             QStringLiteral("Фотографии макропрепаратов цифрового качества с описанием. "));
-    setPicture(Image1, {1080, 3720, 1515, 1215}, QStringLiteral("picture1.jpg"));
+    setPicture(Image1, {1080, 3720, 1515, 1215}, QStringLiteral("picture1.jpg"), macro,
+               QStringLiteral("Почка на разрезе в банке с фиксирующим раствором"));
     setText(Label5, {3360, 3840, 3255, 735}, 8.25,
+            // "здаче" is how the advertisement has always been printed.
             QStringLiteral("То, что Вы видите в банке при здаче экзамена. Фиксированные препараты "
                            "в неокрашенном виде."));
 

@@ -8,10 +8,14 @@
 #include "windows/icon.h"
 #include "windows/publisher.h"
 #include "windows/sitelink.h"
+#include "windows/title.h"
 
 logo::logo()
 {
+    // The caption is never shown (the window has no title bar); screen readers get a name.
     setCaption(QStringLiteral("Form1"));
+    setAccessibleName(windows::programTitle);
+    setAccessibleDescription(QStringLiteral("Заставка программы"));
     setBorderStyle(forms::BorderStyle::None);
     setShowInTaskbar(false);
     setMaxButton(false);
@@ -60,7 +64,7 @@ logo::logo()
         {&Label4, &Label3, &Label2, &Label6, &Shape3, &Line1, &Shape1, &Shape2, &Label1});
 
     handle(&Timer1, &forms::Timer::timeout, &logo::Timer1_Timer);
-    handle(&Label4, &forms::Label::Click, &logo::Label4_Click);
+    handle(&Label4, &forms::LinkLabel::Click, &logo::Label4_Click);
 }
 
 void logo::Load()

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/label.h"
+#include "forms/linklabel.h"
 #include "forms/shape.h"
 #include "forms/timer.h"
 
@@ -24,7 +25,7 @@ public:
     forms::Label Label1{*this, "Label1"};
     forms::Label Label2{*this, "Label2"};
     forms::Line Line1{*this, "Line1"};
-    forms::Label Label4{*this, "Label4"};
+    forms::LinkLabel Label4{*this, "Label4"};
     forms::Label Label3{*this, "Label3"};
     forms::Shape Shape1{*this, "Shape1"};
     forms::Shape Shape2{*this, "Shape2"};

@@ -2,7 +2,7 @@
 
 #include "forms/error.h"
 #include "forms/fonts.h"
-#include "forms/label.h"
+#include "forms/linklabel.h"
 #include "forms/notice.h"
 #include "forms/shell.h"
 #include "windows/publisher.h"
@@ -16,10 +16,12 @@ const QString siteCommandLine = QStringLiteral("explorer http://") + SiteAddress
 
 } // namespace
 
-void makeSiteLink(forms::Label& label, const forms::Place& place)
+void makeSiteLink(forms::LinkLabel& label, const forms::Place& place)
 {
     label.setPlace(place);
     label.setCaption(SiteAddress);
+    label.setAccessibleName(QStringLiteral("Сайт издательства ") + SiteAddress);
+    label.setAccessibleDescription(QStringLiteral("Открывает сайт издательства в браузере"));
     label.setForeColor(forms::colors::blue);
     label.setFont(forms::makeFont(QStringLiteral("MS Sans Serif"), 8.25, {.underline = true}));
 }

@@ -1,0 +1,68 @@
+#include "forms/accessibility.h"
+
+#include "forms/linklabel.h"
+#include "forms/picture.h"
+#include "forms/shape.h"
+
+#include <QAccessibleWidget>
+
+namespace forms {
+namespace {
+
+class LinkLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LinkLabelAccessible(LinkLabel* label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            return label()->text();
+        if (kind == QAccessible::Value)
+            return label()->text();
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            label()->activate();
+    }
+
+private:
+    LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
+};
+
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
+{
+    if (className == u"forms::LinkLabel")
+        return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
+    if (className == u"forms::Picture")
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    if (className == u"forms::Line")
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
+    if (className == u"forms::Shape")
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Border);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    QAccessible::installFactory(interfaceFor);
+}
+
+} // namespace forms

@@ -1,0 +1,59 @@
+#include "forms/controlcolors.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace forms {
+
+ControlColors::ControlColors(QWidget& control, std::optional<QPalette::ColorRole> background,
+                             QPalette::ColorRole text)
+    : control_(control)
+    , backgroundRole_(background)
+    , textRole_(text)
+{
+}
+
+void ControlColors::setBackground(Color color)
+{
+    background_ = color;
+    apply();
+}
+
+void ControlColors::setText(Color color)
+{
+    text_ = color;
+    apply();
+}
+
+void ControlColors::handle(const QEvent& event)
+{
+    if (event.type() == QEvent::Polish || event.type() == QEvent::ApplicationPaletteChange)
+        apply();
+}
+
+void ControlColors::apply()
+{
+    const QPalette desktop = QApplication::palette(&control_);
+    const QWidget* parent = control_.parentWidget();
+    QColor background;
+    if (background_)
+        background = toQColor(*background_);
+    else if (parent)
+        background = parent->palette().color(QPalette::Window);
+    else
+        background = desktop.color(QPalette::Window);
+    QColor text = text_ ? toQColor(*text_) : desktop.color(textRole_);
+    if (!text_ || isSystemColor(*text_))
+        text = readableOn(background, text);
+
+    QPalette palette = control_.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (background_ && backgroundRole_)
+            palette.setColor(group, *backgroundRole_, background);
+        palette.setColor(group, textRole_, text);
+    }
+    control_.setPalette(palette);
+}
+
+} // namespace forms
