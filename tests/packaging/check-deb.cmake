@@ -109,11 +109,11 @@ endforeach()
 list(SORT files)
 expect_equal("the package's files" "${files}" "${expected}")
 
-# Installed into a root of its own: the database there knows no other package, so the
-# dependencies are taken as given.
+# Installed into a root of its own, by whoever runs the tests: the database there knows no
+# other package, so the dependencies are taken as given.
 file(MAKE_DIRECTORY "${admin}/info" "${admin}/updates" "${admin}/triggers")
 file(TOUCH "${admin}/status")
-set(dpkg "${DPKG}" "--root=${root}" "--log=${SCRATCH}/dpkg.log" --force-depends)
+set(dpkg "${DPKG}" "--root=${root}" "--log=${SCRATCH}/dpkg.log" --force-depends --force-not-root)
 run(${dpkg} --install "${deb}")
 run(${dpkg} --status diction)
 expect_match("dpkg --status" "${output}" "\nStatus: install ok installed\n")
