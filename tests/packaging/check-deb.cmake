@@ -111,6 +111,8 @@ expect_equal("the package's files" "${files}" "${expected}")
 
 # Installed into a root of its own, by whoever runs the tests: the database there knows no
 # other package, so the dependencies are taken as given.
+# dpkg insists on finding ldconfig and start-stop-daemon, which a user's PATH leaves out.
+set(ENV{PATH} "$ENV{PATH}:/usr/sbin:/sbin")
 file(MAKE_DIRECTORY "${admin}/info" "${admin}/updates" "${admin}/triggers")
 file(TOUCH "${admin}/status")
 set(dpkg "${DPKG}" "--root=${root}" "--log=${SCRATCH}/dpkg.log" --force-depends --force-not-root)
