@@ -1,6 +1,7 @@
 # The publisher, as the windows, the program file and the desktop files name it.
 set(DICTION_PUBLISHER "Издательство «Патоморф»" CACHE STRING "The publisher's name")
-set(DICTION_COPYRIGHT "© 2026 ${DICTION_PUBLISHER}")
+set(DICTION_COPYRIGHT_YEAR 2026)
+set(DICTION_COPYRIGHT "© ${DICTION_COPYRIGHT_YEAR} ${DICTION_PUBLISHER}")
 
 # The program's reverse-DNS application id: its desktop entry, metainfo and icons are named
 # after it.
@@ -16,3 +17,6 @@ if(NOT DICTION_SITE_ADDRESS MATCHES "^${_label}(\\.${_label})*$")
     message(FATAL_ERROR "DICTION_SITE_ADDRESS must be a bare host name, not '${DICTION_SITE_ADDRESS}'")
 endif()
 unset(_label)
+
+# Who answers for the Debian package: the publisher, at an address on its own domain.
+set(DICTION_MAINTAINER "${DICTION_PUBLISHER} <diction@${DICTION_SITE_ADDRESS}>")

@@ -131,7 +131,8 @@ private Q_SLOTS:
         FakeOpener opener;
         withDialog([&](about& dialog) {
             QTest::mouseClick(&dialog.Label4, Qt::LeftButton);
-            QCOMPARE(opener.launches(1), QStringList(u"http://patomorf.test"_s));
+            QCOMPARE(opener.launches(1),
+                     QStringList(QStringLiteral("http://" DICTION_SITE_ADDRESS)));
             QVERIFY(dialog.isVisible());
             QCOMPARE(QApplication::activeModalWidget(), &dialog);
         });

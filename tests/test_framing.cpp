@@ -122,7 +122,7 @@ private Q_SLOTS:
         logo& splash = forms::form<logo>();
         splash.Show();
         QTest::mouseClick(&splash.Label4, Qt::LeftButton);
-        QCOMPARE(opener.launches(1), QStringList(u"http://patomorf.test"_s));
+        QCOMPARE(opener.launches(1), QStringList(QStringLiteral("http://" DICTION_SITE_ADDRESS)));
         QVERIFY(splash.Timer1.Enabled());
         QCOMPARE(splash.Elapsed, 1000);
         QVERIFY(splash.isVisible());

@@ -4,6 +4,7 @@
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
 #include "support/contentstore.h"
+#include "support/lookupcases.h"
 
 #include <QTest>
 
@@ -53,22 +54,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("selection");
         // Each row types its text letter by letter into a fresh window after its first
         // activation, which selects term 0.
-        QTest::newRow("nothing typed") << QString() << 0;
-        QTest::newRow("capital folded") << u"Абс"_s << 0;
-        QTest::newRow("aneurysm") << u"ане"_s << 34;
-        QTest::newRow("first match in stored order") << u"ф"_s << 494;
-        QTest::newRow("tiger heart before the others") << u"сердце"_s << 446;
-        QTest::newRow("sepsis") << u"сеп"_s << 444;
-        QTest::newRow("misspelt term stops matching") << u"пневмоторакс"_s << 390;
-        QTest::newRow("yo never equals ye") << u"отёк"_s << 340;
-        QTest::newRow("capital yo folds to yo, still no match") << u"ОТЁ"_s << 340;
-        QTest::newRow("space counts") << u"рак "_s << 421;
-        QTest::newRow("croupous before croup") << u"круп"_s << 241;
-        QTest::newRow("latin capitals fold, match nothing") << u"ABC"_s << 0;
-        QTest::newRow("hyphen") << u"клетки рид-"_s << 222;
-        QTest::newRow("longer than any term") << u"почка сморщенная пиелонефритическаяя"_s << 405;
-        QTest::newRow("surrogate pair") << u"а\U0001F600"_s << 0;
-        QTest::newRow("control character") << u"ане\u0007"_s << 34;
+        for (const auto& row : lookupcases::searchCases())
+            QTest::newRow(row.name) << QStringView(row.typed).toString() << int(row.selection);
     }
 
     void search()
@@ -108,19 +95,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("notifySameText");
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("searchText");
-
-        QTest::newRow("typed prefix") << u"ане"_s << -1 << false << 34 << u"аневризма"_s;
-        QTest::newRow("typed croup shows the first match")
-            << u"круп"_s << -1 << false << 241 << u"крупозный"_s;
-        QTest::newRow("croup chosen in the list") << u"абв"_s << 242 << false << 242 << u"круп"_s;
-        QTest::newRow("croup chosen, box already holds it")
-            << u"круп"_s << 242 << false << 242 << u"круп"_s;
-        QTest::newRow("croup chosen, same text notifies")
-            << u"круп"_s << 242 << true << 242 << u"круп"_s;
-        QTest::newRow("no match: the last hit is shown")
-            << u"пневмот"_s << -1 << false << 390 << u"пневмокониоз"_s;
-        QTest::newRow("moved with the arrows") << u"а"_s << 100 << false << 100 << u"гемиплегия"_s;
-        QTest::newRow("split entry") << u"ф"_s << -1 << false << 494 << u"фридериксена синдром"_s;
+        for (const auto& row : lookupcases::displayCases())
+            QTest::newRow(row.name)
+                << QStringView(row.typed).toString() << int(row.chosen) << row.notifySameText
+                << int(row.shown) << QStringView(row.searchText).toString();
     }
 
     void display()

@@ -10,7 +10,11 @@ endif()
 set(expected
     bin/diction
     share/applications/${APP_ID}.desktop
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/doc/diction/copyright
+    share/doc/diction/changelog.Debian.gz
+    share/man/man1/diction.1.gz
+    share/man/ru/man1/diction.1.gz)
 foreach(size 16 32 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
