@@ -45,8 +45,24 @@ private:
     LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
 };
 
+// A form is a window, or a dialog while it is shown modal.
+class FormAccessible final : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget* form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return widget()->isModal() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
+    if (className == u"forms::Form")
+        return new FormAccessible(static_cast<QWidget*>(object));
     if (className == u"forms::LinkLabel")
         return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
     if (className == u"forms::Picture")

@@ -2,9 +2,10 @@
 
 namespace forms {
 
-// Tells assistive technology what the drawn controls are, which Qt alone would present as
-// unnamed panes: link labels as links that can be pressed, pictures as graphics, lines and
-// rectangles as decoration. Called once, when the application starts.
+// Tells assistive technology what the forms and their drawn controls are, which Qt alone would
+// present as unnamed panes: forms as windows and dialogs, link labels as links that can be
+// pressed, pictures as graphics, lines and rectangles as decoration. Called once, when the
+// application starts.
 void installAccessibleInterfaces();
 
 } // namespace forms
