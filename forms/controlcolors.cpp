@@ -1,5 +1,7 @@
 #include "forms/controlcolors.h"
 
+#include "forms/application.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -12,6 +14,8 @@ ControlColors::ControlColors(QWidget& control, std::optional<QPalette::ColorRole
     , backgroundRole_(background)
     , textRole_(text)
 {
+    if (const Application* application = Application::instance())
+        QObject::connect(application, &Application::paletteChanged, &control_, [this] { apply(); });
 }
 
 void ControlColors::setBackground(Color color)
@@ -28,7 +32,7 @@ void ControlColors::setText(Color color)
 
 void ControlColors::handle(const QEvent& event)
 {
-    if (event.type() == QEvent::Polish || event.type() == QEvent::ApplicationPaletteChange)
+    if (event.type() == QEvent::Polish)
         apply();
 }
 
