@@ -411,6 +411,29 @@ private Q_SLOTS:
         QVERIFY(above(closing.Shape1, closing.Label1));
     }
 
+    void picturesAreSharpOnHighDensityScreens_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Image1") << u"Image1"_s << QSize(100, 133);
+        QTest::newRow("Image2") << u"Image2"_s << QSize(100, 75);
+        QTest::newRow("Image3") << u"Image3"_s << QSize(100, 75);
+        QTest::newRow("Image4") << u"Image4"_s << QSize(100, 75);
+    }
+
+    void picturesAreSharpOnHighDensityScreens()
+    {
+        // Drawn from a source of twice the size where a pixel is more than one device pixel.
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        EndLog& closing = forms::form<EndLog>();
+        const auto* image = closing.findChild<forms::Picture*>(picture);
+        QVERIFY(image);
+        QCOMPARE(image->source(1.0).size(), size);
+        QCOMPARE(image->source(2.0).size(), size * 2);
+        QCOMPARE(image->source(1.5).size(), size * 2);
+    }
+
     void picturesAreBaselineJfif_data()
     {
         QTest::addColumn<QString>("file");
