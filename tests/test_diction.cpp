@@ -10,6 +10,7 @@
 #include "windows/diction.h"
 #include "windows/publisher.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -324,7 +325,10 @@ private Q_SLOTS:
 
     void accessibleNames()
     {
-        QCOMPARE(window().Edit1.accessibleName(), u"Введите термин"_s);
+        // The search box is named by its tooltip.
+        QAccessibleInterface* searchBox = QAccessible::queryAccessibleInterface(&window().Edit1);
+        QVERIFY(searchBox);
+        QCOMPARE(searchBox->text(QAccessible::Name), u"Введите термин"_s);
         QCOMPARE(window().List1.accessibleName(), u"Двойной щелчек для выбора"_s);
         QVERIFY(!window().edit2.accessibleName().isEmpty());
     }

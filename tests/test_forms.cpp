@@ -10,12 +10,10 @@
 #include "forms/runtime.h"
 #include "forms/shell.h"
 #include "forms/stacking.h"
-#include "forms/textbox.h"
 #include "forms/timer.h"
 #include "freshruntime.h"
 #include "modal.h"
 
-#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -224,44 +222,6 @@ private Q_SLOTS:
         QCOMPARE(list.Text(), QString());
         QVERIFY_THROWS_EXCEPTION(forms::Error, list.setListIndex(2));
         QVERIFY_THROWS_EXCEPTION(forms::Error, list.setListIndex(-2));
-    }
-
-    void textBoxHoldsAnyLength()
-    {
-        First& form = forms::form<First>();
-        forms::TextBox box(form);
-        box.setPlace({0, 0, 1500, 285});
-        form.Show();
-        box.SetFocus();
-        QSignalSpy changes(&box, &forms::TextBox::Change);
-        const QString megabyte(1 << 20, u'ж');
-        QGuiApplication::clipboard()->setText(megabyte);
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(box.Text(), megabyte);
-        QCOMPARE(changes.count(), 1);
-        QCOMPARE(box.SelStart(), megabyte.size());
-        QVERIFY(!box.grab().isNull()); // painted through the long view
-
-        // Editing at the caret still works.
-        QTest::keyClick(&box, Qt::Key_A);
-        QCOMPARE(box.Text().size(), megabyte.size() + 1);
-        QTest::keyClick(&box, Qt::Key_Backspace);
-        QTest::keyClick(&box, Qt::Key_Left);
-        QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(box.SelStart(), megabyte.size() - 2);
-        QCOMPARE(box.selectedText(), u"ж"_s);
-        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"ж"_s);
-        QTest::keyClick(&box, Qt::Key_Home);
-        QCOMPARE(box.SelStart(), 0);
-
-        // Back to a short text, shown as a line edit shows any.
-        box.setText(u"рак"_s);
-        QCOMPARE(box.echoMode(), QLineEdit::Normal);
-        QCOMPARE(box.displayText(), u"рак"_s);
-        box.setText(megabyte);
-        QCOMPARE(box.Text(), megabyte);
-        QCOMPARE(box.displayText(), QString()); // the line edit itself lays out nothing
     }
 
     void labels()

@@ -21,7 +21,7 @@ public:
     forms::RichTextBox edit2{*this};
     forms::ListBox List2{*this};
     forms::ListBox List1{*this};
-    forms::TextBox Edit1{*this};
+    forms::TextBox Edit1{*this, "Edit1"};
     forms::Label Label4{*this};
     forms::Label Label6{*this};
     forms::Menu menu{*this, QStringLiteral("Mеню")};
