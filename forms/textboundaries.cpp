@@ -22,12 +22,31 @@ qsizetype whole(const QString& text, qsizetype position)
     return position;
 }
 
+bool isRegionalIndicator(const QString& text, qsizetype position)
+{
+    return position >= 0 && position + 1 < text.size() && text[position].unicode() == 0xD83C &&
+           text[position + 1].unicode() >= 0xDDE6 && text[position + 1].unicode() <= 0xDDFF;
+}
+
+// Flags are pairs of regional indicators: a stretch that starts inside a run of them starts
+// on a pair, counted from the run's start (within reason: beyond that the count is a guess).
+qsizetype pairAligned(const QString& text, qsizetype from)
+{
+    constexpr qsizetype runReach = 1 << 16;
+    if (!isRegionalIndicator(text, from))
+        return from;
+    qsizetype before = 0;
+    while (before < runReach && isRegionalIndicator(text, from - 2 * (before + 1)))
+        ++before;
+    return before % 2 == 0 ? from : from - 2;
+}
+
 // A finder over text[from, to), with its own positions relative to `from`.
 class LocalFinder {
 public:
     LocalFinder(QTextBoundaryFinder::BoundaryType type, const QString& text, qsizetype from,
                 qsizetype to)
-        : from_(whole(text, std::max<qsizetype>(0, from)))
+        : from_(pairAligned(text, whole(text, std::max<qsizetype>(0, from))))
         , to_(whole(text, std::min(text.size(), to)))
         , finder_(type, QStringView(text).mid(from_, to_ - from_))
     {

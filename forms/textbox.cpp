@@ -128,8 +128,7 @@ TextBox::TextBox(Form& form, QAnyStringView name)
     model_.setObserver([this](qsizetype position, const QString& removed, const QString& inserted) {
         edited_ = true;
         view_.edited(position, removed.size(), inserted.size());
-        if (QAccessible::isActive())
-            pendingEdits_.push_back({position, removed, inserted});
+        pendingEdits_.push_back({position, removed, inserted});
     });
 }
 
@@ -164,15 +163,13 @@ void TextBox::settle(Snapshot before)
         blink_.start(); // the caret shows at once where it went
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
     }
-    if (QAccessible::isActive()) {
-        for (const TextEdit& edit : pendingEdits_)
-            notifyTextEdit(*this, edit.position, edit.removed, edit.inserted);
-        if (selectionChanged)
-            notifySelection(*this, model_.selectionStart(), model_.selectionEnd(), model_.caret());
-        else if (caretMoved || textChanged)
-            notifyCaret(*this, model_.caret());
-    }
-    pendingEdits_.clear();
+    // Screen readers hear of the edits once the box is consistent again.
+    for (const TextEdit& edit : std::exchange(pendingEdits_, {}))
+        notifyTextEdit(*this, edit.position, edit.removed, edit.inserted);
+    if (selectionChanged)
+        notifySelection(*this, model_.selectionStart(), model_.selectionEnd(), model_.caret());
+    else
+        notifyCaret(*this, model_.caret());
     if (textChanged)
         Q_EMIT Change();
 }

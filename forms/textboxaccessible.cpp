@@ -6,12 +6,20 @@
 #include <QAccessible>
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 namespace {
 
 // The most of an edit's text an event repeats.
 constexpr qsizetype eventTextLimit = 4096;
+
+AccessibleEventSink eventSink = &QAccessible::updateAccessibility;
+
+void send(QAccessibleEvent& event)
+{
+    eventSink(&event);
+}
 
 QAccessibleInterface* textBoxFactory(const QString& className, QObject* object)
 {
@@ -236,6 +244,11 @@ void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QStrin
     box()->replaceRange(startOffset, endOffset, text);
 }
 
+AccessibleEventSink setAccessibleEventSink(AccessibleEventSink sink)
+{
+    return std::exchange(eventSink, sink ? sink : &QAccessible::updateAccessibility);
+}
+
 void notifyTextEdit(TextBox& box, qsizetype position, const QString& removed,
                     const QString& inserted)
 {
@@ -243,30 +256,30 @@ void notifyTextEdit(TextBox& box, qsizetype position, const QString& removed,
     if (removed.size() > eventTextLimit || inserted.size() > eventTextLimit) {
         QAccessibleTextUpdateEvent event(&box, at, removed.left(eventTextLimit),
                                          inserted.left(eventTextLimit));
-        QAccessible::updateAccessibility(&event);
+        send(event);
     } else if (!removed.isEmpty() && !inserted.isEmpty()) {
         QAccessibleTextUpdateEvent event(&box, at, removed, inserted);
-        QAccessible::updateAccessibility(&event);
+        send(event);
     } else if (!removed.isEmpty()) {
         QAccessibleTextRemoveEvent event(&box, at, removed);
-        QAccessible::updateAccessibility(&event);
+        send(event);
     } else if (!inserted.isEmpty()) {
         QAccessibleTextInsertEvent event(&box, at, inserted);
-        QAccessible::updateAccessibility(&event);
+        send(event);
     }
 }
 
 void notifyCaret(TextBox& box, qsizetype caret)
 {
     QAccessibleTextCursorEvent event(&box, int(caret));
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 void notifySelection(TextBox& box, qsizetype start, qsizetype end, qsizetype caret)
 {
     QAccessibleTextSelectionEvent event(&box, int(start), int(end));
     event.setCursorPosition(int(caret));
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 } // namespace forms

@@ -58,6 +58,10 @@ void installTextBoxAccessibility();
 // What a text box tells screen readers once an edit is done. An edit too long to repeat is
 // told as an update of its first stretch; a screen reader reads the rest through the text
 // interface.
+// Where those events go: to QAccessible::updateAccessibility, which passes them on only while a
+// screen reader listens; a test puts its own sink in place. Returns the sink it replaces.
+using AccessibleEventSink = void (*)(QAccessibleEvent* event);
+AccessibleEventSink setAccessibleEventSink(AccessibleEventSink sink);
 void notifyTextEdit(TextBox& box, qsizetype position, const QString& removed,
                     const QString& inserted);
 void notifyCaret(TextBox& box, qsizetype caret);
