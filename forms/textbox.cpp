@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
@@ -83,6 +84,8 @@ constexpr QKeySequence::StandardKey editingKeys[] = {
 
 bool isEditingKey(const QKeyEvent& event)
 {
+    if (isTyping(event))
+        return true;
     for (const QKeySequence::StandardKey key : editingKeys) {
         if (event.matches(key))
             return true;
@@ -97,7 +100,7 @@ bool isEditingKey(const QKeyEvent& event)
         return !(event.modifiers() &
                  ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier));
     default:
-        return isTyping(event);
+        return false;
     }
 }
 
@@ -113,7 +116,7 @@ bool isFocusKey(const QKeyEvent& event)
 
 TextBox::TextBox(Form& form, QAnyStringView name)
     : QWidget(form.clientArea())
-    , blink_(this, [this] { update(); })
+    , blink_(this, [this] { updateText(); })
 {
     installTextBoxAccessibility();
     setObjectName(name);
@@ -158,7 +161,7 @@ void TextBox::settle(Snapshot before)
                                   (model_.hasSelection() || before.caret != before.anchor);
     if (!textChanged && !caretMoved && !selectionChanged)
         return;
-    update();
+    updateText();
     if (hasFocus()) {
         blink_.start(); // the caret shows at once where it went
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
@@ -441,6 +444,7 @@ void TextBox::focusInEvent(QFocusEvent* event)
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
     keys_.clear(); // the keys held now are released somewhere else
+    commitPreedit();
     blink_.stop();
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         deselect();
@@ -460,11 +464,22 @@ void TextBox::initPanel(QStyleOptionFrame& panel) const
     panel.features = QStyleOptionFrame::None;
 }
 
-QRect TextBox::lineRect() const
+QRect TextBox::textRect() const
 {
     QStyleOptionFrame panel;
     initPanel(panel);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+}
+
+void TextBox::updateText()
+{
+    // The frame stays as it is: drawing it is the dearest part of a repaint.
+    update(textRect());
+}
+
+QRect TextBox::lineRect() const
+{
+    const QRect contents = textRect();
     const int height = fontMetrics().height();
     const int top = contents.y() + (contents.height() - height + 1) / 2;
     return {contents.x() + horizontalMargin, top, contents.width() - 2 * horizontalMargin, height};
@@ -481,12 +496,40 @@ int TextBox::caretWidth() const
     return style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
 }
 
+void TextBox::drawPanel(QPainter& painter, const QStyleOptionFrame& panel) const
+{
+    // The frame stays the same from one keystroke to the next, and stroking its rounded
+    // corners would be the dearest part of each repaint: it is drawn once for each look.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("forms::TextBox %1 %2x%3 %4 %5 %6 %7")
+                            .arg(quintptr(style()))
+                            .arg(panel.rect.width())
+                            .arg(panel.rect.height())
+                            .arg(int(panel.state))
+                            .arg(panel.palette.cacheKey())
+                            .arg(ratio)
+                            .arg(int(panel.direction));
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(panel.rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QStyleOptionFrame atOrigin = panel;
+        atOrigin.rect.moveTopLeft({0, 0});
+        QPainter panelPainter(&pixmap);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &atOrigin, &panelPainter, this);
+        panelPainter.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(panel.rect.topLeft(), pixmap);
+}
+
 void TextBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QStyleOptionFrame panel;
     initPanel(panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    drawPanel(painter, panel);
     arrange();
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
     view_.draw(painter, panel.palette, model_.selectionStart(), model_.selectionEnd(),
@@ -550,8 +593,7 @@ void TextBox::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    if (!view_.preedit().text.isEmpty())
-        QGuiApplication::inputMethod()->commit();
+    commitPreedit();
     const QPoint point = event->position().toPoint();
     if (tripleClick_.isValid() &&
         tripleClick_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
@@ -657,6 +699,18 @@ void TextBox::dropEvent(QDropEvent* event)
 
 // Input methods
 
+void TextBox::commitPreedit()
+{
+    if (view_.preedit().text.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    // An input method that commits nothing leaves no composition behind either.
+    if (!view_.preedit().text.isEmpty()) {
+        view_.setPreedit({});
+        updateText();
+    }
+}
+
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
     LineView::Preedit preedit;
@@ -702,7 +756,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
             model_.select(selection->first, selection->second);
     });
     view_.setPreedit(std::move(preedit));
-    update();
+    updateText();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
     event->accept();

@@ -140,11 +140,18 @@ private:
     void offerSelection() const;
 
     void initPanel(QStyleOptionFrame& panel) const;
+    void drawPanel(QPainter& painter, const QStyleOptionFrame& panel) const;
+    // The rectangle inside the frame, and the line of text in it.
+    QRect textRect() const;
     QRect lineRect() const;
+    // Repaints what is inside the frame.
+    void updateText();
     // Lays out what is in view for the current text and caret.
     void arrange() const;
     int caretWidth() const;
     void moveDropCaret(QPointF point);
+    // Ends an input method's composition, as clicking or leaving the box does.
+    void commitPreedit();
 
     TextModel model_;
     mutable LineView view_;

@@ -742,6 +742,11 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 0);
         const QRect caretComposing = box().inputMethodQuery(Qt::ImCursorRectangle).toRect();
         QVERIFY(caretComposing.x() > caretBefore.x()); // the preedit shows at the caret
+        form_->other.SetFocus();                       // leaving ends the composition
+        QCOMPARE(box().inputMethodQuery(Qt::ImCursorRectangle).toRect(), caretBefore);
+        QCOMPARE(box().Text(), u"абв"_s);
+        box().SetFocus();
+        QApplication::sendEvent(&box(), &compose);
 
         QInputMethodEvent commit;
         commit.setCommitString(u"где"_s);
