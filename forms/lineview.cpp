@@ -48,7 +48,9 @@ void LineView::setPreedit(Preedit preedit)
 void LineView::edited(qsizetype position, qsizetype removed, qsizetype inserted)
 {
     dirty_ = true;
-    if (originPosition_ >= position + removed)
+    // What comes in at the view's left edge shows there, as typing at that edge does.
+    if (originPosition_ > position + removed ||
+        (removed > 0 && originPosition_ == position + removed))
         originPosition_ += inserted - removed;
     else if (originPosition_ > position)
         originPosition_ = position;

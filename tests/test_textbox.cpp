@@ -1021,16 +1021,24 @@ private Q_SLOTS:
             return widget.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
         };
         const auto compare = [&](const char* step) {
-            line.repaint(); // the line edit scrolls as it paints
             QVERIFY2(std::abs(caretX(box()) - caretX(line)) <= 1,
                      qPrintable(u"%1: %2 against %3"_s.arg(QLatin1StringView(step))
                                     .arg(caretX(box()))
                                     .arg(caretX(line))));
         };
-        for (int i = 0; i < 90; ++i) {
-            const QString letter = QString(QChar(u'а' + i % 32));
+        // The line edit scrolls as it paints, which a window does after every key.
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(&box(), key, modifiers);
+            QTest::keyClick(&line, key, modifiers);
+            line.repaint();
+        };
+        const auto type = [&](const QString& letter) {
             QTest::sendKeyEvent(QTest::Click, &box(), Qt::Key_unknown, letter, Qt::NoModifier);
             QTest::sendKeyEvent(QTest::Click, &line, Qt::Key_unknown, letter, Qt::NoModifier);
+            line.repaint();
+        };
+        for (int i = 0; i < 90; ++i) {
+            type(QString(QChar(u'а' + i % 32)));
             compare("typing");
         }
         const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
@@ -1044,9 +1052,19 @@ private Q_SLOTS:
         };
         for (const auto& [key, modifiers] : keys) {
             for (int i = 0; i < 25; ++i) {
-                QTest::keyClick(&box(), key, modifiers);
-                QTest::keyClick(&line, key, modifiers);
+                press(key, modifiers);
                 compare("moving");
+            }
+        }
+        // Typing at the left edge, at the start and scrolled.
+        const Qt::Key edges[] = {Qt::Key_Home, Qt::Key_End};
+        for (const Qt::Key edge : edges) {
+            press(edge);
+            for (int i = 0; i < 40; ++i)
+                press(Qt::Key_Left);
+            for (int i = 0; i < 10; ++i) {
+                type(u"ю"_s);
+                compare("typing at the left edge");
             }
         }
         QCOMPARE(box().Text(), line.text());
