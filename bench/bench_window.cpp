@@ -160,11 +160,13 @@ void undoClearedFourMebibytes(benchmark::State& state)
 BENCHMARK(undoClearedFourMebibytes)->Unit(benchmark::kMillisecond);
 
 // Memory: what pasting a mebibyte and clearing it again leaves resident, and what ten
-// pastes of four mebibytes over all of the text do. Run once each: they measure no time.
+// pastes of four mebibytes over all of the text do, each paste a text of its own, as one
+// from another program would be. Run once each, best each in a process of its own
+// (--benchmark_filter=memory...): they measure no time.
 void memoryAfterPastingAndClearing(benchmark::State& state)
 {
     box().setText(QString());
-    QGuiApplication::clipboard()->setText(mebibyte);
+    QGuiApplication::clipboard()->setText(QString(1 << 20, u'ё'));
     settle();
     const double before = residentMebibytes();
     for (auto _ : state) {
@@ -174,28 +176,30 @@ void memoryAfterPastingAndClearing(benchmark::State& state)
         QTest::keyClick(&box(), Qt::Key_Delete);
         settle();
     }
+    const double after = residentMebibytes();
     state.counters["before_MiB"] = before;
-    state.counters["after_MiB"] = residentMebibytes();
-    state.counters["growth_MiB"] = residentMebibytes() - before;
+    state.counters["after_MiB"] = after;
+    state.counters["growth_MiB"] = after - before;
 }
 BENCHMARK(memoryAfterPastingAndClearing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void memoryAfterTenPastesOverAll(benchmark::State& state)
 {
     box().setText(QString());
-    QGuiApplication::clipboard()->setText(fourMebibytes);
     settle();
     const double before = residentMebibytes();
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i) {
+            QGuiApplication::clipboard()->setText(QString(4 << 20, QChar(u'а' + i)));
             QTest::keyClick(&box(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(&box(), Qt::Key_V, Qt::ControlModifier);
             settle();
         }
     }
+    const double after = residentMebibytes();
     state.counters["before_MiB"] = before;
-    state.counters["after_MiB"] = residentMebibytes();
-    state.counters["growth_MiB"] = residentMebibytes() - before;
+    state.counters["after_MiB"] = after;
+    state.counters["growth_MiB"] = after - before;
 }
 BENCHMARK(memoryAfterTenPastesOverAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
