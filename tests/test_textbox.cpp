@@ -705,6 +705,9 @@ private Q_SLOTS:
         QApplication::sendEvent(&box(), &drag);
         QTest::mouseRelease(&box(), Qt::LeftButton, {}, pointAt(6));
         QCOMPARE(stateOf(box()), stateOf(unmark(u"f^oo ba|r baz"_s)));
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection()) // offered for the middle button elsewhere
+            QCOMPARE(clipboard->text(QClipboard::Selection), u"oo ba"_s);
         QTest::mouseDClick(&box(), Qt::LeftButton, {}, pointAt(5));
         QCOMPARE(box().selectedText(), u"bar"_s);
     }
