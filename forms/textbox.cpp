@@ -766,9 +766,13 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     const QString& text = model_.text();
     const qsizetype caret = model_.caret();
-    const qsizetype from = boundaries::graphemeAtOrBefore(text, caret - surroundingReach);
-    const qsizetype to = boundaries::graphemeAtOrAfter(text, caret + surroundingReach);
+    // What input methods see of the text: a stretch around the caret, found only when asked.
+    const auto surrounding = [&] {
+        return std::pair(boundaries::graphemeAtOrBefore(text, caret - surroundingReach),
+                         boundaries::graphemeAtOrAfter(text, caret + surroundingReach));
+    };
     const auto local = [&](qsizetype position) {
+        const auto [from, to] = surrounding();
         return int(std::clamp(position, from, to) - from);
     };
     switch (query) {
@@ -798,17 +802,22 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
         return local(caret);
     case Qt::ImAnchorPosition:
         return local(model_.anchor());
-    case Qt::ImSurroundingText:
+    case Qt::ImSurroundingText: {
+        const auto [from, to] = surrounding();
         return text.mid(from, to - from);
+    }
     case Qt::ImCurrentSelection: {
+        const auto [from, to] = surrounding();
         const qsizetype start = std::clamp(model_.selectionStart(), from, to);
         const qsizetype end = std::clamp(model_.selectionEnd(), from, to);
         return text.mid(start, end - start);
     }
-    case Qt::ImTextBeforeCursor:
+    case Qt::ImTextBeforeCursor: {
+        const qsizetype from = surrounding().first;
         return text.mid(from, caret - from);
+    }
     case Qt::ImTextAfterCursor:
-        return text.mid(caret, to - caret);
+        return text.mid(caret, surrounding().second - caret);
     default:
         return QWidget::inputMethodQuery(query);
     }

@@ -710,6 +710,8 @@ private Q_SLOTS:
             QCOMPARE(clipboard->text(QClipboard::Selection), u"oo ba"_s);
         QTest::mouseDClick(&box(), Qt::LeftButton, {}, pointAt(5));
         QCOMPARE(box().selectedText(), u"bar"_s);
+        QTest::mouseClick(&box(), Qt::LeftButton, {}, pointAt(5)); // a third click: all
+        QCOMPARE(stateOf(box()), stateOf(unmark(u"‹foo bar baz»"_s)));
     }
 
     void dropInsertsWhereItFalls()
