@@ -215,6 +215,15 @@ bool Form::blockedByModal() const
     return modal && modal != this;
 }
 
+void Form::bringModalForward()
+{
+    if (!blockedByModal())
+        return; // the dialog has gone meanwhile
+    QWidget* modal = QApplication::activeModalWidget();
+    modal->raise();
+    modal->activateWindow();
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
     // Closing goes through QueryUnload like every other way of unloading, never by Qt itself.
@@ -222,9 +231,7 @@ void Form::closeEvent(QCloseEvent* event)
     // A window waits behind an open dialog: the close box of the one behind cannot take the
     // dialog's place, whatever the window system lets through. The dialog comes forward.
     if (blockedByModal()) {
-        QWidget* modal = QApplication::activeModalWidget();
-        modal->raise();
-        modal->activateWindow();
+        bringModalForward();
         QApplication::beep();
         return;
     }
@@ -237,7 +244,13 @@ bool Form::event(QEvent* event)
     case QEvent::WindowActivate:
         // The user came back to this window, from another program or another of the
         // program's windows; which of the two is for whoever keeps the program's forms.
-        if (state_ == FormState::Shown && !blockedByModal())
+        // Behind an open dialog, the dialog takes the activation: a window system that
+        // focuses this window (a click on it, say) would otherwise leave it above the
+        // dialog, taking no input. Once Qt has handled the activation, which on Wayland asks
+        // the compositor to activate this window once more.
+        if (blockedByModal())
+            QMetaObject::invokeMethod(this, &Form::bringModalForward, Qt::QueuedConnection);
+        else if (state_ == FormState::Shown)
             Q_EMIT windowActivated();
         break;
     case QEvent::Expose:

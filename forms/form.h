@@ -161,6 +161,7 @@ private:
     void centreFrameOnScreen();
     void focusFirstControl();
     bool blockedByModal() const;
+    void bringModalForward();
 
     QVBoxLayout* layout_;
     QWidget* client_;
