@@ -126,6 +126,8 @@ WholeStart wholeStart(ScreenWatch& screen, const std::string& program)
     // Ending on its own before the dictionary window is up is as wrong as never getting there.
     if (!screen.watchUntil(child.endedFd(), start + 30s, handedOver) || !handedOver())
         fatal(program + " did not hand over from the splash to the dictionary window");
+    // Time for the pointer to take the dictionary window's shape.
+    screen.watchUntil(child.endedFd(), Clock::now() + 100ms);
     child.kill();
     child.wait();
     const auto& splash = screen.windows().front();
@@ -133,11 +135,13 @@ WholeStart wholeStart(ScreenWatch& screen, const std::string& program)
     times.splashDrawn = milliseconds(splash.drawn - start);
     times.splashOnScreen = milliseconds(*splash.hidden - splash.drawn);
     times.dictionaryDrawn = milliseconds(screen.windows()[1].drawn - start);
-    // The pointer sits where the splash comes up; the first change of its shape before the
-    // splash goes is the splash's hourglass.
-    for (const Clock::time_point change : screen.pointerChanges()) {
-        if (change < *splash.hidden) {
-            times.hourglass = milliseconds(change - splash.drawn);
+    // The pointer sits where the windows come up. Its hourglass is the first shape it takes that
+    // is neither what it showed before the launch nor what it shows over the dictionary window.
+    const auto& changes = screen.pointerChanges();
+    const std::size_t overDictionary = changes.empty() ? 0 : changes.back().image;
+    for (const auto& change : changes) {
+        if (change.image != screen.pointerAtStart() && change.image != overDictionary) {
+            times.hourglass = milliseconds(change.at - splash.drawn);
             break;
         }
     }

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +40,7 @@ public:
             // A widget window paints and flushes its frame while it handles the Expose.
             delivering_ = true;
             QCoreApplication::sendEvent(window, event);
-            QGuiApplication::sync();
+            roundTrip();
         }
         std::fputs(drawn_ ? "drawn\n" : "exposed\n", stdout);
         std::fflush(stdout);
@@ -46,6 +48,18 @@ public:
     }
 
 private:
+    // What the program sent before this the server has done once it answers. (Not
+    // QGuiApplication::sync(): that handles the events queued meanwhile, and with them the
+    // program's work after its first frame.)
+    static void roundTrip()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            return;
+        xcb_connection_t* connection = x11->connection();
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+
     bool drawn_ = false;
     bool delivering_ = false;
 };

@@ -67,6 +67,19 @@ void ScreenWatch::follow(pid_t pid)
     owned_.clear();
     drawn_.clear();
     pointer_.clear();
+    pointerAtStart_ = pointerImage();
+}
+
+std::size_t ScreenWatch::pointerImage()
+{
+    XFixesCursorImage* image = XFixesGetCursorImage(display_);
+    if (!image)
+        return 0;
+    std::size_t hash = std::hash<int>()(image->width) ^ std::hash<int>()(image->height);
+    for (int i = 0; i < image->width * image->height; ++i)
+        hash = hash * 31 + image->pixels[i];
+    XFree(image);
+    return hash;
 }
 
 bool ScreenWatch::readOwner(unsigned long window)
@@ -130,7 +143,7 @@ void ScreenWatch::takeEvents()
                     window.hidden = received;
             }
         } else if (event.type == fixesEvents_ + XFixesCursorNotify) {
-            pointer_.push_back(received);
+            pointer_.push_back({received, pointerImage()});
         }
     }
 }

@@ -4,6 +4,7 @@
 // windows first has pixels drawn into it (DAMAGE), when the window is unmapped, and when the
 // pointer's shape changes (XFIXES).
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -42,8 +43,14 @@ public:
 
     // The process's windows in the order they were first drawn.
     const std::vector<Window>& windows() const { return drawn_; }
-    // When the pointer changed its shape.
-    const std::vector<Clock::time_point>& pointerChanges() const { return pointer_; }
+    struct PointerChange {
+        Clock::time_point at;
+        std::size_t image; // a hash of the pixels it shows
+    };
+    // Each change of the pointer's shape.
+    const std::vector<PointerChange>& pointerChanges() const { return pointer_; }
+    // What the pointer showed when follow() was called.
+    std::size_t pointerAtStart() const { return pointerAtStart_; }
 
     // Puts the pointer in the middle of the screen, where the program centres its windows.
     void centrePointer();
@@ -54,6 +61,7 @@ private:
     // Reads the window's _NET_WM_PID into owned_; false when it has none (yet).
     bool readOwner(unsigned long window);
     bool belongsToProcess(unsigned long window);
+    std::size_t pointerImage();
 
     _XDisplay* display_;
     int damageEvents_;
@@ -62,5 +70,6 @@ private:
     pid_t pid_ = -1;
     std::unordered_map<unsigned long, bool> owned_; // window: created by the process
     std::vector<Window> drawn_;
-    std::vector<Clock::time_point> pointer_;
+    std::vector<PointerChange> pointer_;
+    std::size_t pointerAtStart_ = 0;
 };
