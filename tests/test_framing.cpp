@@ -43,7 +43,10 @@ private Q_SLOTS:
         QCOMPARE(splash.Elapsed, 1000);
         QVERIFY(splash.Timer1.Enabled());
         QCOMPARE(splash.Timer1.Interval(), 1000);
-        QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+        // The hourglass and the icon come right after the first frame, well before a tick.
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTRY_COMPARE_WITH_TIMEOUT(splash.cursor().shape(), Qt::WaitCursor, 500);
+        QVERIFY(!splash.windowIcon().isNull());
         QVERIFY(!findWindow<Diction>());
 
         splash.Timer1_Timer();

@@ -1,5 +1,6 @@
 #include "windows/logo.h"
 
+#include "forms/firstframe.h"
 #include "forms/runtime.h"
 #include "forms/stacking.h"
 #include "windows/diction.h"
@@ -21,7 +22,6 @@ logo::logo()
     setClientSize(5895, 3255);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setBackColor(forms::colors::white);
-    setIcon(windows::programIcon());
 
     Timer1.setEnabled(false);
     Timer1.setInterval(1000);
@@ -67,13 +67,20 @@ logo::logo()
 
 void logo::Load()
 {
+    // The theme's hourglass takes longer to load than the whole splash takes to draw, and the
+    // icon (which the borderless splash never shows; the window system is sent every size of
+    // it at once) a good part of that: both come right after the first frame, and the
+    // hourglass stays until the splash goes.
+    forms::afterFirstFrame(*this, [this] {
+        setIcon(windows::programIcon());
+        setMousePointer(forms::MousePointer::Hourglass);
+    });
     Timer1_Timer();
 }
 
 void logo::Timer1_Timer()
 {
     Timer1.setEnabled(true);
-    setMousePointer(forms::MousePointer::Hourglass);
     Elapsed += 1000;
     if (Elapsed >= 3000) {
         forms::form<Diction>().Show();
