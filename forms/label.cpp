@@ -22,7 +22,7 @@ void Label::setForeColor(Color color)
 
 void Label::setFont(const QString& face, qreal points, FontStyle style)
 {
-    QLabel::setFont(makeFont(face, points, style));
+    QLabel::setFont(makeFixedTextFont(face, points, style));
 }
 
 void Label::setAlignment(Alignment alignment)
