@@ -242,13 +242,17 @@ int main(int argc, char* argv[])
             const auto b = countUnderCallgrind(bare, drawnOnX);
             const auto o = countUnderCallgrind(own, drawnOnX);
             if (!b || !o)
-                fatal("a run under callgrind failed");
+                break;
             bareCounts.push_back(static_cast<double>(*b));
             ownCounts.push_back(static_cast<double>(*o));
         }
-        bareInstructions = median(bareCounts);
-        ownInstructions = median(ownCounts);
-        counted = "callgrind, medians of 3 runs";
+        if (bareCounts.size() == 3) {
+            bareInstructions = median(bareCounts);
+            ownInstructions = median(ownCounts);
+            counted = "callgrind, medians of 3 runs";
+        } else {
+            counted = "no counter on this machine, and the programs failed under callgrind";
+        }
     }
 
     std::vector<WholeStart> whole;
@@ -309,8 +313,8 @@ int main(int argc, char* argv[])
                     "(%zu of %d runs)\n",
                     median(hourglass), hourglass.size(), rounds);
     std::printf("  splash on screen                  %8.1f ms\n", onScreen);
-    std::printf("  dictionary window's first pixels  %8.1f ms after launch, %.1f ms less the "
-                "splash's 2000 ms\n",
+    std::printf("  dictionary window's first pixels  %8.1f ms after launch; less the splash's "
+                "designed 2000 ms: %.1f ms\n",
                 dictionary, dictionary - 2000);
 
     if (!runtimeDirectory.empty())
