@@ -1,6 +1,7 @@
 #include "forms/firstframe.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -8,8 +9,9 @@
 namespace forms {
 namespace {
 
-// Watches the window's native window for its first Expose. A widget window paints and
-// flushes while it handles that event, so a call queued from here runs after the frame.
+// Watches the window's native window for its first Expose. A widget window paints its frame
+// and hands it to the window system while it handles that event, so a call queued from here
+// runs after the frame.
 class FirstFrameWatch final : public QObject {
 public:
     FirstFrameWatch(QWidget& window, std::function<void()> action)
@@ -34,8 +36,14 @@ public:
                 this,
                 [this] {
                     const std::function<void()> action = std::move(action_);
+                    const QPointer<QWidget> window = &window_;
                     deleteLater();
-                    action();
+                    // The frame may still wait in the connection's buffer, behind which the
+                    // action's own requests would hold it: it goes out, and is drawn, first.
+                    // That handles the events queued meanwhile, and the window may go there.
+                    QGuiApplication::sync();
+                    if (window)
+                        action();
                 },
                 Qt::QueuedConnection);
         }
