@@ -67,10 +67,10 @@ logo::logo()
 
 void logo::Load()
 {
-    // The theme's hourglass takes longer to load than the whole splash takes to draw, and the
-    // icon (which the borderless splash never shows; the window system is sent every size of
-    // it at once) a good part of that: both come right after the first frame, and the
-    // hourglass stays until the splash goes.
+    // The splash's first frame needs neither the theme's hourglass nor the icon (a borderless
+    // splash never shows it, but the window system is sent every size of it at once), and
+    // loading the two costs a fifth of the whole start up to that frame: both come right after
+    // it, and the hourglass stays until the splash goes.
     forms::afterFirstFrame(*this, [this] {
         setIcon(windows::programIcon());
         setMousePointer(forms::MousePointer::Hourglass);
