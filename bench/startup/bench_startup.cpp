@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,10 +46,10 @@ struct WholeStart {
     double dictionaryDrawn = 0;
 };
 
+// Ends the bench; what it started goes with it.
 [[noreturn]] void fatal(const std::string& message)
 {
-    std::fprintf(stderr, "bench_startup: %s\n", message.c_str());
-    std::exit(1);
+    throw std::runtime_error(message);
 }
 
 double milliseconds(Clock::duration duration)
@@ -182,28 +183,34 @@ std::string instructionsText(std::optional<double> count)
 }
 
 // Qt warns on every launch where the desktop's runtime directory is missing, as it is in a
-// bare session; a desktop always has one.
-std::string provideRuntimeDirectory()
-{
-    if (std::getenv("XDG_RUNTIME_DIR"))
-        return {};
-    char directory[] = "/tmp/bench_startup.runtime.XXXXXX";
-    if (!mkdtemp(directory))
-        return {};
-    setenv("XDG_RUNTIME_DIR", directory, 1);
-    return directory;
-}
+// bare session; a desktop always has one. Where there is none, the bench makes one for its
+// time.
+struct RuntimeDirectory {
+    std::string made;
 
-} // namespace
+    RuntimeDirectory()
+    {
+        char directory[] = "/tmp/bench_startup.runtime.XXXXXX";
+        if (std::getenv("XDG_RUNTIME_DIR") || !mkdtemp(directory))
+            return;
+        made = directory;
+        setenv("XDG_RUNTIME_DIR", directory, 1);
+    }
+    ~RuntimeDirectory()
+    {
+        if (!made.empty())
+            rmdir(made.c_str());
+    }
+};
 
-int main(int argc, char* argv[])
+int bench(int argc, char* argv[])
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     std::string here = argv[0];
     here = here.substr(0, here.rfind('/') + 1);
     const std::string bare = here + "startup-bare";
     const std::string own = here + "startup-dictionary";
-    const std::string runtimeDirectory = provideRuntimeDirectory();
+    const RuntimeDirectory runtimeDirectory;
 
     std::unique_ptr<PrivateDisplay> privateDisplay;
     std::string displayName = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
@@ -215,7 +222,7 @@ int main(int argc, char* argv[])
     }
     std::optional<ScreenWatch> screen = ScreenWatch::open();
     if (!screen)
-        fatal("the X display has no DAMAGE or XFIXES extension");
+        fatal("no X display to open, or one without the DAMAGE and XFIXES extensions");
     screen->centrePointer();
 
     const bool counter = InstructionCounter::available();
@@ -316,8 +323,17 @@ int main(int argc, char* argv[])
     std::printf("  dictionary window's first pixels  %8.1f ms after launch; less the splash's "
                 "designed 2000 ms: %.1f ms\n",
                 dictionary, dictionary - 2000);
-
-    if (!runtimeDirectory.empty())
-        rmdir(runtimeDirectory.c_str());
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        return bench(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_startup: %s\n", error.what());
+        return 1;
+    }
 }

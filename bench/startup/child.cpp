@@ -1,10 +1,9 @@
 #include "child.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <system_error>
 
 #include <csignal>
 #include <fcntl.h>
@@ -48,8 +47,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 
 [[noreturn]] void fail(const char* what)
 {
-    std::perror(what);
-    std::exit(1);
+    throw std::system_error(errno, std::generic_category(), what);
 }
 
 } // namespace
@@ -71,6 +69,9 @@ Child::Child(const std::vector<std::string>& command, const std::vector<Setting>
     if (pid_ < 0)
         fail("fork");
     if (pid_ == 0) {
+        // Without the gate's other end here, the gate closes when the bench goes.
+        close(gate[1]);
+        close(output[0]);
         dup2(output[1], STDOUT_FILENO);
         char go = 0;
         if (read(gate[0], &go, 1) != 1)
@@ -83,8 +84,15 @@ Child::Child(const std::vector<std::string>& command, const std::vector<Setting>
     gate_ = gate[1];
     output_ = output[0];
     pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
-    if (pidfd_ < 0)
+    if (pidfd_ < 0) {
+        const int error = errno;
+        close(gate_);
+        close(output_);
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        errno = error;
         fail("pidfd_open");
+    }
     if (countInstructions)
         counter_.emplace(pid_);
 }
@@ -93,7 +101,8 @@ Child::~Child()
 {
     if (!reaped_) {
         kill();
-        wait();
+        while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
     if (gate_ >= 0)
         close(gate_);
