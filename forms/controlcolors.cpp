@@ -39,14 +39,7 @@ void ControlColors::handle(const QEvent& event)
 void ControlColors::apply()
 {
     const QPalette desktop = QApplication::palette(&control_);
-    const QWidget* parent = control_.parentWidget();
-    QColor background;
-    if (background_)
-        background = toQColor(*background_);
-    else if (parent)
-        background = parent->palette().color(QPalette::Window);
-    else
-        background = desktop.color(QPalette::Window);
+    const QColor background = background_ ? toQColor(*background_) : backgroundBehind(control_);
     QColor text = text_ ? toQColor(*text_) : desktop.color(textRole_);
     if (!text_ || isSystemColor(*text_))
         text = readableOn(background, text);

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "forms/firstframe.h"
 #include "forms/fonts.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <utility>
 
 namespace forms {
 
@@ -48,7 +50,32 @@ void Form::setBackColor(Color color)
     setPaletteColor(*client_, QPalette::Window, color);
 }
 
+void Form::setIcon(const QIcon& icon)
+{
+    if (borderStyle_ == BorderStyle::None && !framed_)
+        pendingIcon_ = icon;
+    else
+        setWindowIcon(icon);
+}
+
 void Form::setMousePointer(MousePointer pointer)
+{
+    if (framed_)
+        applyMousePointer(pointer);
+    else
+        pendingPointer_ = pointer;
+}
+
+void Form::firstFrameDrawn()
+{
+    framed_ = true;
+    if (!pendingIcon_.isNull())
+        setWindowIcon(std::exchange(pendingIcon_, {}));
+    if (pendingPointer_)
+        applyMousePointer(*std::exchange(pendingPointer_, std::nullopt));
+}
+
+void Form::applyMousePointer(MousePointer pointer)
 {
     if (pointer == MousePointer::Hourglass)
         setCursor(Qt::WaitCursor);
@@ -137,6 +164,7 @@ void Form::firstDisplay(ShowMode mode)
     if (mode == ShowMode::Modal)
         setWindowModality(Qt::ApplicationModal);
     placeOnScreen();
+    afterFirstFrame(*this, [this] { firstFrameDrawn(); });
     state_ = FormState::Shown;
 }
 

@@ -52,7 +52,11 @@ private Q_SLOTS:
         QCOMPARE(splash.Elapsed, 1000);
         QVERIFY(splash.Timer1.Enabled());
         QCOMPARE(splash.Timer1.Interval(), 1000);
-        QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+        QCOMPARE(splash.Timer1.timerType(), Qt::PreciseTimer); // never short of its interval
+        // The hourglass and the icon come right after the first frame, well before a tick.
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTRY_COMPARE_WITH_TIMEOUT(splash.cursor().shape(), Qt::WaitCursor, 500);
+        QVERIFY(!splash.windowIcon().isNull());
         QVERIFY(!findWindow<Diction>());
 
         splash.Timer1_Timer();
@@ -483,8 +487,9 @@ private Q_SLOTS:
         stuck.start(30000);
         QCOMPARE(runtime_->run<logo>(), EXIT_SUCCESS);
         const qint64 end = clock.elapsed();
-        QVERIFY2(handOver > 1500 && handOver < 4000, qPrintable(QString::number(handOver)));
-        // Coarse one-second timers may each come a little early or late.
+        // The splash's two ticks are never short of their 1000 ms, however late they come.
+        QVERIFY2(handOver >= 1995 && handOver < 4000, qPrintable(QString::number(handOver)));
+        // One-second ticks may each come a little late on a busy machine.
         QVERIFY2(end - closed > 9000 && end - closed < 12000,
                  qPrintable(QString::number(end - closed)));
     }
