@@ -178,8 +178,9 @@ Layer 5 (pos 0x50000000):
                  qPrintable(run.errors()));
         const qint64 handOver = sinceSplash.elapsed();
         QVERIFY2(handOver >= 1500 && handOver <= 3500, qPrintable(u"%1 ms"_s.arg(handOver)));
+        // Weston fades a closed X window out, over most of a second.
         QVERIFY(waitForScene(
-            weston, [](const Scene& s) { return !shows(s, splashTitle); }, 1000, scene));
+            weston, [](const Scene& s) { return !shows(s, splashTitle); }, 2500, scene));
         wrong = mismatch(scene, dictionaryTitle);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // Its client area, and the menu bar above it.
@@ -213,10 +214,10 @@ Layer 5 (pos 0x50000000):
         QVERIFY(program.waitForFinished(14000));
         const qint64 closing = sinceSignal.elapsed();
         QVERIFY2(closing >= 9000 && closing <= 12500, qPrintable(u"%1 ms"_s.arg(closing)));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
-        // Qt had nothing to warn about.
         const QString errors = run.errors();
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0,
+                 qPrintable(u"status %1\n"_s.arg(program.exitCode()) + errors));
+        // Qt had nothing to warn about.
         QVERIFY2(!errors.contains(u"qt."_s), qPrintable(errors));
     }
 };
