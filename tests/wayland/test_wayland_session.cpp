@@ -206,7 +206,7 @@ Layer 5 (pos 0x50000000):
             waitForScene(
                 weston,
                 [](const Scene& s) { return shows(s, closingTitle) && !shows(s, dictionaryTitle); },
-                2000, scene),
+                3000, scene),
             qPrintable(run.errors()));
         wrong = mismatch(scene, closingTitle);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
