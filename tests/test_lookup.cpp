@@ -4,8 +4,12 @@
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
 #include "support/contentstore.h"
+#include "support/naivelookup.h"
 
 #include <QTest>
+
+#include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using dictionary::Index;
@@ -24,6 +28,133 @@ QString qs(const std::u16string& text)
 QString storeLineText(Index index)
 {
     return qs(storeLine(index));
+}
+
+// The lookup written out from its rules, for substitutes to run in place of the program's.
+const Lookup reference{naive::search, naive::display};
+
+// A list the content does not have: a term that begins an earlier one, the same term twice, an
+// empty term, capitals that no lower-cased text equals, "е" and "ё" apart, a NUL, a surrogate
+// pair, the highest unit, a space.
+const std::u16string oddTerms[] = {
+    u"крупозный",  u"круп",   u"круп", u"",   u"Абсцесс", u"абсцесс",
+    u"ёж",         u"еж",     u"ежа",  u"яя", u"я я",     std::u16string(u"a\0b", 3),
+    u"\U0001F600", u"\uFFFF", u"zz",   u"z",
+};
+
+// The definition store of a list without one: line i names term i.
+MemoryLines numberedLines(std::size_t count)
+{
+    MemoryLines lines;
+    for (std::size_t i = 0; i < count; ++i)
+        lines.append(u16(u"line "_s + QString::number(i)));
+    return lines;
+}
+
+char16_t upperCase(char16_t c)
+{
+    if (u'a' <= c && c <= u'z')
+        return static_cast<char16_t>(u'A' + (c - u'a'));
+    if (u'а' <= c && c <= u'я')
+        return static_cast<char16_t>(u'А' + (c - u'а'));
+    if (c == u'ё')
+        return u'Ё';
+    return c;
+}
+
+std::u16string capitals(std::u16string text)
+{
+    for (char16_t& c : text)
+        c = upperCase(c);
+    return text;
+}
+
+std::u16string firstCapital(std::u16string text)
+{
+    if (!text.empty())
+        text[0] = upperCase(text[0]);
+    return text;
+}
+
+// "е" and "ё" exchanged, small and capital: the search never takes one for the other.
+std::u16string yoExchanged(std::u16string text)
+{
+    for (char16_t& c : text) {
+        if (c == u'е')
+            c = u'ё';
+        else if (c == u'ё')
+            c = u'е';
+        else if (c == u'Е')
+            c = u'Ё';
+        else if (c == u'Ё')
+            c = u'Е';
+    }
+    return text;
+}
+
+// Texts to search a list for, each once, in the order they were made: every prefix of every
+// term as it is, in capitals, with a capital first, with "е" and "ё" exchanged, with a space or
+// a letter behind; each term behind itself; texts longer than any term, beginning with each
+// term; texts that begin none.
+std::vector<std::u16string> generatedTexts(std::span<const std::u16string> terms)
+{
+    std::vector<std::u16string> texts;
+    std::set<std::u16string> seen;
+    const auto add = [&](const std::u16string& text) {
+        if (seen.insert(text).second)
+            texts.push_back(text);
+    };
+    std::size_t longest = 0;
+    for (const auto& term : terms)
+        longest = std::max(longest, term.size());
+    for (const auto& term : terms) {
+        for (std::size_t n = 0; n <= term.size(); ++n) {
+            const std::u16string prefix = term.substr(0, n);
+            add(prefix);
+            add(capitals(prefix));
+            add(firstCapital(prefix));
+            add(yoExchanged(prefix));
+            add(prefix + u' ');
+            add(prefix + u'я');
+        }
+        add(term + term);
+        add(term + std::u16string(longest + 1 - term.size(), u'а'));
+    }
+    for (const std::u16string text : {u"яя", u"ъ", u"ABC", u" ", u"\U0001F600"})
+        add(text);
+    add(std::u16string(1, u'\0'));
+    add(std::u16string(1, char16_t(0xD800))); // half a surrogate pair
+    add(std::u16string(longest + 1, u'а'));
+    return texts;
+}
+
+// Everything a window shows or holds that the lookup touches.
+struct WindowState {
+    std::u16string text;
+    std::size_t caret;
+    Index selection;
+    Index storeIndex;
+    std::u16string definition;
+    int changes;
+
+    bool operator==(const WindowState&) const = default;
+
+    QString description() const
+    {
+        return u"text \"%1\", caret %2, selection %3, store index %4, definition \"%5\", %6 changes"_s
+            .arg(qs(text))
+            .arg(caret)
+            .arg(selection)
+            .arg(storeIndex)
+            .arg(qs(definition))
+            .arg(changes);
+    }
+};
+
+WindowState stateOf(const SubstituteControls& window, const MemoryLines& store)
+{
+    return {window.text(),        window.caret(),      window.selection(),
+            store.currentIndex(), window.definition(), window.changes};
 }
 
 } // namespace
@@ -190,6 +321,119 @@ private Q_SLOTS:
         window.paste(u"аневризма");
         QCOMPARE(window.selection(), Index(34));
         QCOMPARE(window.readUnits, std::size_t(9));
+    }
+
+    // The reference that the program's lookup is held to gives the tables' answers too.
+    void referenceSearch_data() { search_data(); }
+    void referenceSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, selection);
+        MemoryLines store = assembledStore();
+        SubstituteControls window(dictionary::terms(), store, false, reference);
+        window.activate();
+        window.type(u16(typed));
+        QCOMPARE(window.selection(), Index(selection));
+        QVERIFY(window.definition().empty());
+        QCOMPARE(window.caret(), window.text().size());
+    }
+
+    void referenceDisplay_data() { display_data(); }
+    void referenceDisplay()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, chosen);
+        QFETCH(bool, notifySameText);
+        QFETCH(int, shown);
+        QFETCH(QString, searchText);
+        MemoryLines store = assembledStore();
+        SubstituteControls window(dictionary::terms(), store, notifySameText, reference);
+        window.activate();
+        window.type(u16(typed));
+        if (chosen >= 0)
+            window.select(Index(chosen));
+        window.enter();
+        QCOMPARE(qs(window.text()), searchText);
+        QCOMPARE(window.selection(), Index(shown));
+        QCOMPARE(qs(window.definition()), storeLineText(Index(shown)));
+    }
+
+    void agreesWithReference_data()
+    {
+        QTest::addColumn<bool>("content"); // the built-in terms, or the odd list
+        QTest::addColumn<bool>("notifySameText");
+        QTest::newRow("content") << true << false;
+        QTest::newRow("content, same text notifies") << true << true;
+        QTest::newRow("odd list") << false << false;
+        QTest::newRow("odd list, same text notifies") << false << true;
+    }
+
+    // Two windows, one running the program's lookup and one the reference, go through the same
+    // steps with many generated texts and must be alike after each. The steps carry the state
+    // on: a text that matches nothing leaves the selection and the caret of the text before.
+    void agreesWithReference()
+    {
+        QFETCH(bool, content);
+        QFETCH(bool, notifySameText);
+        const std::span<const std::u16string> terms =
+            content ? dictionary::terms() : std::span<const std::u16string>(oddTerms);
+        MemoryLines programStore = content ? assembledStore() : numberedLines(terms.size());
+        MemoryLines referenceStore = content ? assembledStore() : numberedLines(terms.size());
+        SubstituteControls program(terms, programStore, notifySameText);
+        SubstituteControls referenceWindow(terms, referenceStore, notifySameText, reference);
+        const auto agree = [&](const char* step, const std::u16string& text) {
+            const WindowState programState = stateOf(program, programStore);
+            const WindowState referenceState = stateOf(referenceWindow, referenceStore);
+            if (programState == referenceState)
+                return true;
+            qWarning().noquote() << "after" << step << "with" << qs(text)
+                                 << "\n  program:  " << programState.description()
+                                 << "\n  reference:" << referenceState.description();
+            return false;
+        };
+
+        program.activate();
+        referenceWindow.activate();
+        QVERIFY(agree("the first activation", {}));
+        const std::vector<std::u16string> texts = generatedTexts(terms);
+        QVERIFY(texts.size() > 10 * terms.size());
+        // A window of its own finds out which texts match, for the count below.
+        MemoryLines probeStore = numberedLines(terms.size());
+        SubstituteControls probe(terms, probeStore, false, reference);
+        int matched = 0;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const std::u16string& text = texts[k];
+            program.paste(text);
+            referenceWindow.paste(text);
+            QVERIFY(agree("a paste", text));
+            probe.select(dictionary::noIndex);
+            probe.paste(text);
+            matched += probe.selection() != dictionary::noIndex ? 1 : 0;
+            if (k % 5 == 0) {
+                program.enter();
+                referenceWindow.enter();
+                QVERIFY(agree("Enter", text));
+            }
+            if (k % 7 == 3) {
+                const auto row = Index(k % terms.size());
+                program.select(row);
+                referenceWindow.select(row);
+                program.type(u"а");
+                referenceWindow.type(u"а");
+                QVERIFY(agree("a row chosen and a letter typed", text));
+            }
+            if (k % 11 == 6) {
+                // The caret clicked to the front stays there unless the search finds a term.
+                program.setCaret(0);
+                referenceWindow.setCaret(0);
+                program.activate();
+                referenceWindow.activate();
+                QVERIFY(agree("the caret moved and an activation", text));
+            }
+        }
+        // Both kinds of text were there: many matched, many did not.
+        QVERIFY(matched > int(texts.size()) / 4);
+        QVERIFY(matched < int(texts.size()) * 3 / 4);
     }
 };
 
