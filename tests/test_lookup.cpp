@@ -3,6 +3,7 @@
 #include "dictionary/content.h"
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
+#include "dictionary/termindex.h"
 #include "support/contentstore.h"
 #include "support/naivelookup.h"
 
@@ -356,6 +357,78 @@ private Q_SLOTS:
         QCOMPARE(qs(window.text()), searchText);
         QCOMPARE(window.selection(), Index(shown));
         QCOMPARE(qs(window.definition()), storeLineText(Index(shown)));
+    }
+
+    void termIndex_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("first");
+        // Over the odd list; the index compares units as they are, folding nothing.
+        QTest::newRow("empty text: the first term") << QString() << 0;
+        QTest::newRow("one letter") << u"к"_s << 0;
+        QTest::newRow("a term that an earlier one begins with") << u"круп"_s << 0;
+        QTest::newRow("a whole term") << u"крупозный"_s << 0;
+        QTest::newRow("one unit more than the term") << u"крупозныйй"_s << -1;
+        QTest::newRow("a branch no term takes") << u"крупа"_s << -1;
+        QTest::newRow("capital, as stored") << u"А"_s << 4;
+        QTest::newRow("small, as stored") << u"абсцесс"_s << 5;
+        QTest::newRow("yo") << u"ё"_s << 6;
+        QTest::newRow("ye") << u"е"_s << 7;
+        QTest::newRow("the longer of two") << u"ежа"_s << 8;
+        QTest::newRow("longer than both") << u"ежаа"_s << -1;
+        QTest::newRow("first of two beginning alike") << u"я"_s << 9;
+        QTest::newRow("space") << u"я "_s << 10;
+        QTest::newRow("NUL inside") << u"a\0b"_s << 11;
+        QTest::newRow("NUL, then a branch no term takes") << u"a\0c"_s << -1;
+        QTest::newRow("half a surrogate pair") << QString(QChar(0xD83D)) << 12;
+        QTest::newRow("a whole surrogate pair") << u"\U0001F600"_s << 12;
+        QTest::newRow("the low half alone") << QString(QChar(0xDE00)) << -1;
+        QTest::newRow("the highest unit") << QString(QChar(0xFFFF)) << 13;
+        QTest::newRow("a short term stored after a longer one") << u"z"_s << 14;
+        QTest::newRow("nothing begins with it") << u"б"_s << -1;
+    }
+
+    void termIndex()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, first);
+        // Made from a list that is gone before it is used: the index holds what it needs.
+        const dictionary::TermIndex index(
+            std::vector<std::u16string>(std::begin(oddTerms), std::end(oddTerms)));
+        QCOMPARE(index.longestTerm(), std::size_t(9));
+        QCOMPARE(index.firstBeginningWith(u16(prefix)), Index(first));
+    }
+
+    void termIndexBounds()
+    {
+        const dictionary::TermIndex none({});
+        QCOMPARE(none.longestTerm(), std::size_t(0));
+        QCOMPARE(none.firstBeginningWith(u""), dictionary::noIndex);
+        QCOMPARE(none.firstBeginningWith(u"а"), dictionary::noIndex);
+
+        std::vector<std::u16string> most(32767, u"а");
+        most.back() = u"б";
+        const dictionary::TermIndex full(most);
+        QCOMPARE(full.firstBeginningWith(u"б"), Index(32766));
+        most.emplace_back(u"в");
+        QVERIFY_THROWS_EXCEPTION(std::length_error, dictionary::TermIndex{most});
+    }
+
+    void listChangedInPlaceIsSearchedAsItIsNow()
+    {
+        // Same address, same size, other terms: nothing remembered of the list may answer.
+        std::vector<std::u16string> terms{u"альфа", u"бета"};
+        MemoryLines store = numberedLines(terms.size());
+        SubstituteControls window(terms, store);
+        window.type(u"б");
+        QCOMPARE(window.selection(), Index(1));
+        terms[0] = u"бор";
+        window.activate();
+        QCOMPARE(window.selection(), Index(0));
+        terms[0] = u"гамма";
+        terms[1] = u"барсук";
+        window.type(u"ар");
+        QCOMPARE(window.selection(), Index(1));
     }
 
     void agreesWithReference_data()
