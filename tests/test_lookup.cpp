@@ -6,6 +6,8 @@
 #include "dictionary/termindex.h"
 #include "support/contentstore.h"
 #include "support/naivelookup.h"
+#include "support/textvariants.h"
+#include "support/windowstate.h"
 
 #include <QTest>
 
@@ -52,47 +54,6 @@ MemoryLines numberedLines(std::size_t count)
     return lines;
 }
 
-char16_t upperCase(char16_t c)
-{
-    if (u'a' <= c && c <= u'z')
-        return static_cast<char16_t>(u'A' + (c - u'a'));
-    if (u'а' <= c && c <= u'я')
-        return static_cast<char16_t>(u'А' + (c - u'а'));
-    if (c == u'ё')
-        return u'Ё';
-    return c;
-}
-
-std::u16string capitals(std::u16string text)
-{
-    for (char16_t& c : text)
-        c = upperCase(c);
-    return text;
-}
-
-std::u16string firstCapital(std::u16string text)
-{
-    if (!text.empty())
-        text[0] = upperCase(text[0]);
-    return text;
-}
-
-// "е" and "ё" exchanged, small and capital: the search never takes one for the other.
-std::u16string yoExchanged(std::u16string text)
-{
-    for (char16_t& c : text) {
-        if (c == u'е')
-            c = u'ё';
-        else if (c == u'ё')
-            c = u'е';
-        else if (c == u'Е')
-            c = u'Ё';
-        else if (c == u'Ё')
-            c = u'Е';
-    }
-    return text;
-}
-
 // Texts to search a list for, each once, in the order they were made: every prefix of every
 // term as it is, in capitals, with a capital first, with "е" and "ё" exchanged, with a space or
 // a letter behind; each term behind itself; texts longer than any term, beginning with each
@@ -129,33 +90,15 @@ std::vector<std::u16string> generatedTexts(std::span<const std::u16string> terms
     return texts;
 }
 
-// Everything a window shows or holds that the lookup touches.
-struct WindowState {
-    std::u16string text;
-    std::size_t caret;
-    Index selection;
-    Index storeIndex;
-    std::u16string definition;
-    int changes;
-
-    bool operator==(const WindowState&) const = default;
-
-    QString description() const
-    {
-        return u"text \"%1\", caret %2, selection %3, store index %4, definition \"%5\", %6 changes"_s
-            .arg(qs(text))
-            .arg(caret)
-            .arg(selection)
-            .arg(storeIndex)
-            .arg(qs(definition))
-            .arg(changes);
-    }
-};
-
-WindowState stateOf(const SubstituteControls& window, const MemoryLines& store)
+QString describe(const WindowState& state)
 {
-    return {window.text(),        window.caret(),      window.selection(),
-            store.currentIndex(), window.definition(), window.changes};
+    return u"text \"%1\", caret %2, selection %3, store index %4, definition \"%5\", %6 changes"_s
+        .arg(QStringView(state.text).toString())
+        .arg(state.caret)
+        .arg(state.selection)
+        .arg(state.storeIndex)
+        .arg(QStringView(state.definition).toString())
+        .arg(state.changes);
 }
 
 } // namespace
@@ -460,8 +403,8 @@ private Q_SLOTS:
             if (programState == referenceState)
                 return true;
             qWarning().noquote() << "after" << step << "with" << qs(text)
-                                 << "\n  program:  " << programState.description()
-                                 << "\n  reference:" << referenceState.description();
+                                 << "\n  program:  " << describe(programState)
+                                 << "\n  reference:" << describe(referenceState);
             return false;
         };
 

@@ -15,6 +15,20 @@ char16_t lowerCase(char16_t c)
     return c;
 }
 
+// Whether the term's first text.size() units, or the whole term when it is shorter, are the
+// text: unit by unit, with no help from the library.
+bool beginsWith(const std::u16string& term, const std::u16string& text)
+{
+    const std::size_t compared = term.size() < text.size() ? term.size() : text.size();
+    if (compared != text.size())
+        return false;
+    for (std::size_t k = 0; k < compared; ++k) {
+        if (term[k] != text[k])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void search(dictionary::LookupControls& controls, std::span<const std::u16string> terms)
@@ -26,9 +40,7 @@ void search(dictionary::LookupControls& controls, std::span<const std::u16string
         c = lowerCase(c);
 
     for (std::size_t i = 0; i < terms.size(); ++i) {
-        // The first `length` units of the term, or the whole term when it is shorter.
-        const std::u16string_view start = std::u16string_view(terms[i]).substr(0, length);
-        if (start == text) {
+        if (beginsWith(terms[i], text)) {
             controls.setTermSelection(static_cast<dictionary::Index>(i));
             controls.setCaret(length);
             return;
