@@ -3,6 +3,7 @@
 #include "dictionary/content.h"
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
+#include "dictionary/termindex.h"
 #include "support/contentstore.h"
 
 #include <benchmark/benchmark.h>
@@ -38,6 +39,16 @@ void pastedMebibyte(benchmark::State& state)
     searchFor(state, std::u16string(1 << 20, u'а'));
 }
 BENCHMARK(pastedMebibyte);
+
+// What the first search spends indexing the built-in terms, which it does once.
+void indexTerms(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const dictionary::TermIndex index(dictionary::terms());
+        benchmark::DoNotOptimize(index.longestTerm());
+    }
+}
+BENCHMARK(indexTerms)->Unit(benchmark::kMicrosecond);
 
 void displayAfterPrefix(benchmark::State& state)
 {

@@ -1,5 +1,7 @@
 #include "dictionary/lookup.h"
 
+#include "dictionary/content.h"
+
 #include <algorithm>
 
 namespace dictionary {
@@ -15,17 +17,23 @@ char16_t toLower(char16_t c)
     return c;
 }
 
-std::size_t longestLength(std::span<const std::u16string> terms)
-{
-    std::size_t longest = 0;
-    for (const auto& term : terms)
-        longest = std::max(longest, term.size());
-    return longest;
-}
-
 } // namespace
 
 void search(LookupControls& controls, std::span<const std::u16string> terms)
+{
+    // The built-in terms never change, so they are indexed once, on the first search. Any other
+    // list may have changed since it was last searched, even at the same address and size, so
+    // it is indexed for this search alone.
+    const std::span<const std::u16string> builtIn = dictionary::terms();
+    if (terms.data() == builtIn.data() && terms.size() == builtIn.size()) {
+        static const TermIndex builtInIndex(builtIn);
+        search(controls, builtInIndex);
+    } else {
+        search(controls, TermIndex(terms));
+    }
+}
+
+void search(LookupControls& controls, const TermIndex& terms)
 {
     controls.clearDefinition();
 
@@ -33,18 +41,15 @@ void search(LookupControls& controls, std::span<const std::u16string> terms)
     // than every term matches none: only that much of it is ever read or folded, however long
     // the pasted text is.
     const std::size_t length = controls.searchTextLength();
-    if (length > longestLength(terms))
+    if (length > terms.longestTerm())
         return;
     std::u16string key = controls.searchTextStart(length);
     std::ranges::transform(key, key.begin(), toLower);
 
-    const auto count = static_cast<Index>(terms.size());
-    for (Index i = 0; i < count; ++i) {
-        if (std::u16string_view(terms[i]).starts_with(key)) {
-            controls.setTermSelection(i);
-            controls.setCaret(length);
-            return;
-        }
+    const Index match = terms.firstBeginningWith(key);
+    if (match != noIndex) {
+        controls.setTermSelection(match);
+        controls.setCaret(length);
     }
 }
 

@@ -3,10 +3,17 @@
 #include "dictionary/content.h"
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
+#include "dictionary/termindex.h"
 #include "support/contentstore.h"
 #include "support/lookupcases.h"
+#include "support/naivelookup.h"
+#include "support/textvariants.h"
+#include "support/windowstate.h"
 
 #include <QTest>
+
+#include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using dictionary::Index;
@@ -25,6 +32,74 @@ QString qs(const std::u16string& text)
 QString storeLineText(Index index)
 {
     return qs(storeLine(index));
+}
+
+// The lookup written out from its rules, for substitutes to run in place of the program's.
+const Lookup reference{naive::search, naive::display};
+
+// A list the content does not have: a term that begins an earlier one, the same term twice, an
+// empty term, capitals that no lower-cased text equals, "е" and "ё" apart, a NUL, a surrogate
+// pair, the highest unit, a space.
+const std::u16string oddTerms[] = {
+    u"крупозный",  u"круп",   u"круп", u"",   u"Абсцесс", u"абсцесс",
+    u"ёж",         u"еж",     u"ежа",  u"яя", u"я я",     std::u16string(u"a\0b", 3),
+    u"\U0001F600", u"\uFFFF", u"zz",   u"z",
+};
+
+// The definition store of a list without one: line i names term i.
+MemoryLines numberedLines(std::size_t count)
+{
+    MemoryLines lines;
+    for (std::size_t i = 0; i < count; ++i)
+        lines.append(u16(u"line "_s + QString::number(i)));
+    return lines;
+}
+
+// Texts to search a list for, each once, in the order they were made: every prefix of every
+// term as it is, in capitals, with a capital first, with "е" and "ё" exchanged, with a space or
+// a letter behind; each term behind itself; texts longer than any term, beginning with each
+// term; texts that begin none.
+std::vector<std::u16string> generatedTexts(std::span<const std::u16string> terms)
+{
+    std::vector<std::u16string> texts;
+    std::set<std::u16string> seen;
+    const auto add = [&](const std::u16string& text) {
+        if (seen.insert(text).second)
+            texts.push_back(text);
+    };
+    std::size_t longest = 0;
+    for (const auto& term : terms)
+        longest = std::max(longest, term.size());
+    for (const auto& term : terms) {
+        for (std::size_t n = 0; n <= term.size(); ++n) {
+            const std::u16string prefix = term.substr(0, n);
+            add(prefix);
+            add(capitals(prefix));
+            add(firstCapital(prefix));
+            add(yoExchanged(prefix));
+            add(prefix + u' ');
+            add(prefix + u'я');
+        }
+        add(term + term);
+        add(term + std::u16string(longest + 1 - term.size(), u'а'));
+    }
+    for (const std::u16string text : {u"яя", u"ъ", u"ABC", u" ", u"\U0001F600"})
+        add(text);
+    add(std::u16string(1, u'\0'));
+    add(std::u16string(1, char16_t(0xD800))); // half a surrogate pair
+    add(std::u16string(longest + 1, u'а'));
+    return texts;
+}
+
+QString describe(const WindowState& state)
+{
+    return u"text \"%1\", caret %2, selection %3, store index %4, definition \"%5\", %6 changes"_s
+        .arg(QStringView(state.text).toString())
+        .arg(state.caret)
+        .arg(state.selection)
+        .arg(state.storeIndex)
+        .arg(QStringView(state.definition).toString())
+        .arg(state.changes);
 }
 
 } // namespace
@@ -168,6 +243,191 @@ private Q_SLOTS:
         window.paste(u"аневризма");
         QCOMPARE(window.selection(), Index(34));
         QCOMPARE(window.readUnits, std::size_t(9));
+    }
+
+    // The reference that the program's lookup is held to gives the tables' answers too.
+    void referenceSearch_data() { search_data(); }
+    void referenceSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, selection);
+        MemoryLines store = assembledStore();
+        SubstituteControls window(dictionary::terms(), store, false, reference);
+        window.activate();
+        window.type(u16(typed));
+        QCOMPARE(window.selection(), Index(selection));
+        QVERIFY(window.definition().empty());
+        QCOMPARE(window.caret(), window.text().size());
+    }
+
+    void referenceDisplay_data() { display_data(); }
+    void referenceDisplay()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, chosen);
+        QFETCH(bool, notifySameText);
+        QFETCH(int, shown);
+        QFETCH(QString, searchText);
+        MemoryLines store = assembledStore();
+        SubstituteControls window(dictionary::terms(), store, notifySameText, reference);
+        window.activate();
+        window.type(u16(typed));
+        if (chosen >= 0)
+            window.select(Index(chosen));
+        window.enter();
+        QCOMPARE(qs(window.text()), searchText);
+        QCOMPARE(window.selection(), Index(shown));
+        QCOMPARE(qs(window.definition()), storeLineText(Index(shown)));
+    }
+
+    void termIndex_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("first");
+        // Over the odd list; the index compares units as they are, folding nothing.
+        QTest::newRow("empty text: the first term") << QString() << 0;
+        QTest::newRow("one letter") << u"к"_s << 0;
+        QTest::newRow("a term that an earlier one begins with") << u"круп"_s << 0;
+        QTest::newRow("a whole term") << u"крупозный"_s << 0;
+        QTest::newRow("one unit more than the term") << u"крупозныйй"_s << -1;
+        QTest::newRow("a branch no term takes") << u"крупа"_s << -1;
+        QTest::newRow("capital, as stored") << u"А"_s << 4;
+        QTest::newRow("small, as stored") << u"абсцесс"_s << 5;
+        QTest::newRow("yo") << u"ё"_s << 6;
+        QTest::newRow("ye") << u"е"_s << 7;
+        QTest::newRow("the longer of two") << u"ежа"_s << 8;
+        QTest::newRow("longer than both") << u"ежаа"_s << -1;
+        QTest::newRow("first of two beginning alike") << u"я"_s << 9;
+        QTest::newRow("space") << u"я "_s << 10;
+        QTest::newRow("NUL inside") << u"a\0b"_s << 11;
+        QTest::newRow("NUL, then a branch no term takes") << u"a\0c"_s << -1;
+        QTest::newRow("half a surrogate pair") << QString(QChar(0xD83D)) << 12;
+        QTest::newRow("a whole surrogate pair") << u"\U0001F600"_s << 12;
+        QTest::newRow("the low half alone") << QString(QChar(0xDE00)) << -1;
+        QTest::newRow("the highest unit") << QString(QChar(0xFFFF)) << 13;
+        QTest::newRow("a short term stored after a longer one") << u"z"_s << 14;
+        QTest::newRow("nothing begins with it") << u"б"_s << -1;
+    }
+
+    void termIndex()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, first);
+        // Made from a list that is gone before it is used: the index holds what it needs.
+        const dictionary::TermIndex index(
+            std::vector<std::u16string>(std::begin(oddTerms), std::end(oddTerms)));
+        QCOMPARE(index.longestTerm(), std::size_t(9));
+        QCOMPARE(index.firstBeginningWith(u16(prefix)), Index(first));
+    }
+
+    void termIndexBounds()
+    {
+        const dictionary::TermIndex none({});
+        QCOMPARE(none.longestTerm(), std::size_t(0));
+        QCOMPARE(none.firstBeginningWith(u""), dictionary::noIndex);
+        QCOMPARE(none.firstBeginningWith(u"а"), dictionary::noIndex);
+
+        std::vector<std::u16string> most(32767, u"а");
+        most.back() = u"б";
+        const dictionary::TermIndex full(most);
+        QCOMPARE(full.firstBeginningWith(u"б"), Index(32766));
+        most.emplace_back(u"в");
+        QVERIFY_THROWS_EXCEPTION(std::length_error, dictionary::TermIndex{most});
+    }
+
+    void listChangedInPlaceIsSearchedAsItIsNow()
+    {
+        // Same address, same size, other terms: nothing remembered of the list may answer.
+        std::vector<std::u16string> terms{u"альфа", u"бета"};
+        MemoryLines store = numberedLines(terms.size());
+        SubstituteControls window(terms, store);
+        window.type(u"б");
+        QCOMPARE(window.selection(), Index(1));
+        terms[0] = u"бор";
+        window.activate();
+        QCOMPARE(window.selection(), Index(0));
+        terms[0] = u"гамма";
+        terms[1] = u"барсук";
+        window.type(u"ар");
+        QCOMPARE(window.selection(), Index(1));
+    }
+
+    void agreesWithReference_data()
+    {
+        QTest::addColumn<bool>("content"); // the built-in terms, or the odd list
+        QTest::addColumn<bool>("notifySameText");
+        QTest::newRow("content") << true << false;
+        QTest::newRow("content, same text notifies") << true << true;
+        QTest::newRow("odd list") << false << false;
+        QTest::newRow("odd list, same text notifies") << false << true;
+    }
+
+    // Two windows, one running the program's lookup and one the reference, go through the same
+    // steps with many generated texts and must be alike after each. The steps carry the state
+    // on: a text that matches nothing leaves the selection and the caret of the text before.
+    void agreesWithReference()
+    {
+        QFETCH(bool, content);
+        QFETCH(bool, notifySameText);
+        const std::span<const std::u16string> terms =
+            content ? dictionary::terms() : std::span<const std::u16string>(oddTerms);
+        MemoryLines programStore = content ? assembledStore() : numberedLines(terms.size());
+        MemoryLines referenceStore = content ? assembledStore() : numberedLines(terms.size());
+        SubstituteControls program(terms, programStore, notifySameText);
+        SubstituteControls referenceWindow(terms, referenceStore, notifySameText, reference);
+        const auto agree = [&](const char* step, const std::u16string& text) {
+            const WindowState programState = stateOf(program, programStore);
+            const WindowState referenceState = stateOf(referenceWindow, referenceStore);
+            if (programState == referenceState)
+                return true;
+            qWarning().noquote() << "after" << step << "with" << qs(text)
+                                 << "\n  program:  " << describe(programState)
+                                 << "\n  reference:" << describe(referenceState);
+            return false;
+        };
+
+        program.activate();
+        referenceWindow.activate();
+        QVERIFY(agree("the first activation", {}));
+        const std::vector<std::u16string> texts = generatedTexts(terms);
+        QVERIFY(texts.size() > 10 * terms.size());
+        // A window of its own finds out which texts match, for the count below.
+        MemoryLines probeStore = numberedLines(terms.size());
+        SubstituteControls probe(terms, probeStore, false, reference);
+        int matched = 0;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const std::u16string& text = texts[k];
+            program.paste(text);
+            referenceWindow.paste(text);
+            QVERIFY(agree("a paste", text));
+            probe.select(dictionary::noIndex);
+            probe.paste(text);
+            matched += probe.selection() != dictionary::noIndex ? 1 : 0;
+            if (k % 5 == 0) {
+                program.enter();
+                referenceWindow.enter();
+                QVERIFY(agree("Enter", text));
+            }
+            if (k % 7 == 3) {
+                const auto row = Index(k % terms.size());
+                program.select(row);
+                referenceWindow.select(row);
+                program.type(u"а");
+                referenceWindow.type(u"а");
+                QVERIFY(agree("a row chosen and a letter typed", text));
+            }
+            if (k % 11 == 6) {
+                // The caret clicked to the front stays there unless the search finds a term.
+                program.setCaret(0);
+                referenceWindow.setCaret(0);
+                program.activate();
+                referenceWindow.activate();
+                QVERIFY(agree("the caret moved and an activation", text));
+            }
+        }
+        // Both kinds of text were there: many matched, many did not.
+        QVERIFY(matched > int(texts.size()) / 4);
+        QVERIFY(matched < int(texts.size()) * 3 / 4);
     }
 };
 

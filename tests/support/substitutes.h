@@ -27,16 +27,25 @@ private:
     dictionary::Index current_ = dictionary::noIndex;
 };
 
+// The lookup that a substitute runs: the program's, or a reference to hold it against.
+struct Lookup {
+    void (*search)(dictionary::LookupControls&,
+                   std::span<const std::u16string>) = dictionary::search;
+    void (*display)(dictionary::LookupControls&,
+                    std::span<const std::u16string>) = dictionary::display;
+};
+
 // The window's five items. Assigning the search text raises the change notification at once,
 // which runs the search, as the window's search box does. `notifySameText` says whether an
 // assignment of the very text already there notifies too.
 class SubstituteControls final : public dictionary::LookupControls {
 public:
     SubstituteControls(std::span<const std::u16string> terms, dictionary::LineList& store,
-                       bool notifySameText = false)
+                       bool notifySameText = false, Lookup lookup = {})
         : terms_(terms)
         , store_(store)
         , notifySameText_(notifySameText)
+        , lookup_(lookup)
     {
     }
 
@@ -58,8 +67,8 @@ public:
         changed();
     }
 
-    void activate() { dictionary::search(*this, terms_); }
-    void enter() { dictionary::display(*this, terms_); }
+    void activate() { lookup_.search(*this, terms_); }
+    void enter() { lookup_.display(*this, terms_); }
 
     std::size_t searchTextLength() const override
     {
@@ -100,12 +109,13 @@ private:
     void changed()
     {
         ++changes;
-        dictionary::search(*this, terms_);
+        lookup_.search(*this, terms_);
     }
 
     std::span<const std::u16string> terms_;
     dictionary::LineList& store_;
     bool notifySameText_;
+    Lookup lookup_;
     std::u16string text_;
     std::size_t caret_ = 0;
     dictionary::Index selection_ = dictionary::noIndex;
