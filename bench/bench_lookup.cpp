@@ -3,7 +3,7 @@
 #include "dictionary/content.h"
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
-#include "dictionary/termindex.h"
+#include "dictionary/termscan.h"
 #include "support/contentstore.h"
 
 #include <benchmark/benchmark.h>
@@ -40,15 +40,15 @@ void pastedMebibyte(benchmark::State& state)
 }
 BENCHMARK(pastedMebibyte);
 
-// What the first search spends indexing the built-in terms, which it does once.
-void indexTerms(benchmark::State& state)
+// What the first search spends laying out the built-in terms, which it does once.
+void layOutTerms(benchmark::State& state)
 {
     for (auto _ : state) {
-        const dictionary::TermIndex index(dictionary::terms());
-        benchmark::DoNotOptimize(index.longestTerm());
+        const dictionary::TermScan scan(dictionary::terms());
+        benchmark::DoNotOptimize(scan.longestTerm());
     }
 }
-BENCHMARK(indexTerms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(layOutTerms)->Unit(benchmark::kMicrosecond);
 
 void displayAfterPrefix(benchmark::State& state)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dictionary/index.h"
-#include "dictionary/termindex.h"
+#include "dictionary/termscan.h"
 
 #include <cstddef>
 #include <span>
@@ -44,10 +44,10 @@ public:
 // definition area and selects the first term, in stored order, that begins with the search
 // text in lower case, putting the caret behind the text. With no match the selection and the
 // caret stay as they are.
-// The built-in terms (dictionary::terms()) are indexed once; any other list is indexed on
-// every call, so a caller that searches its own list often keeps a TermIndex of it instead.
+// The built-in terms (dictionary::terms()) are laid out for the scan once; any other list on
+// every call, so a caller that searches its own list often keeps a TermScan of it instead.
 void search(LookupControls& controls, std::span<const std::u16string> terms);
-void search(LookupControls& controls, const TermIndex& terms);
+void search(LookupControls& controls, const TermScan& terms);
 
 // Runs on Enter or a double-click: the selected term goes into the search box (which runs the
 // search) and stays selected, and its definition line is shown, the caret behind the text.

@@ -1,9 +1,10 @@
 // The search and the display operation, driven through plain substitutes of the window's
 // controls over the real content.
 #include "dictionary/content.h"
+#include "dictionary/findunit.h"
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
-#include "dictionary/termindex.h"
+#include "dictionary/termscan.h"
 #include "support/contentstore.h"
 #include "support/lookupcases.h"
 #include "support/naivelookup.h"
@@ -280,11 +281,11 @@ private Q_SLOTS:
         QCOMPARE(qs(window.definition()), storeLineText(Index(shown)));
     }
 
-    void termIndex_data()
+    void termScan_data()
     {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<int>("first");
-        // Over the odd list; the index compares units as they are, folding nothing.
+        // Over the odd list; the scan compares units as they are, folding nothing.
         QTest::newRow("empty text: the first term") << QString() << 0;
         QTest::newRow("one letter") << u"к"_s << 0;
         QTest::newRow("a term that an earlier one begins with") << u"круп"_s << 0;
@@ -309,30 +310,64 @@ private Q_SLOTS:
         QTest::newRow("nothing begins with it") << u"б"_s << -1;
     }
 
-    void termIndex()
+    void termScan()
     {
         QFETCH(QString, prefix);
         QFETCH(int, first);
-        // Made from a list that is gone before it is used: the index holds what it needs.
-        const dictionary::TermIndex index(
+        // Made from a list that is gone before it is used: the scan holds what it needs.
+        const dictionary::TermScan scan(
             std::vector<std::u16string>(std::begin(oddTerms), std::end(oddTerms)));
-        QCOMPARE(index.longestTerm(), std::size_t(9));
-        QCOMPARE(index.firstBeginningWith(u16(prefix)), Index(first));
+        QCOMPARE(scan.longestTerm(), std::size_t(9));
+        QCOMPARE(scan.firstBeginningWith(u16(prefix)), Index(first));
     }
 
-    void termIndexBounds()
+    void firstUnitsFoundAlikeEightAtATimeAndOneByOne()
     {
-        const dictionary::TermIndex none({});
+        // Every length around the block of eight, the unit wanted at every place and at
+        // several, some places refused: both ways visit the same places and stop at the same.
+        for (std::size_t length = 0; length <= 35; ++length) {
+            for (std::size_t at = 0; at <= length; ++at) {
+                std::vector<char16_t> units(length, u'а');
+                for (std::size_t i = at; i < length; i += 7)
+                    units[i] = u'я';
+                if (length > 0)
+                    units[length - 1] = u'я';
+                for (const std::size_t refused : {std::size_t(0), std::size_t(2)}) {
+                    std::vector<std::size_t> plainVisits;
+                    const auto plain = dictionary::findUnitPlain(units, u'я', [&](std::size_t i) {
+                        plainVisits.push_back(i);
+                        return plainVisits.size() > refused;
+                    });
+#ifdef DICTIONARY_FIND_UNIT_SSE2
+                    std::vector<std::size_t> sse2Visits;
+                    const auto sse2 = dictionary::findUnitSse2(units, u'я', [&](std::size_t i) {
+                        sse2Visits.push_back(i);
+                        return sse2Visits.size() > refused;
+                    });
+                    QCOMPARE(sse2, plain);
+                    QCOMPARE(sse2Visits, plainVisits);
+#endif
+                    for (const std::size_t visited : plainVisits)
+                        QCOMPARE(units[visited], u'я');
+                    QVERIFY(plain <= length);
+                }
+            }
+        }
+    }
+
+    void termScanBounds()
+    {
+        const dictionary::TermScan none({});
         QCOMPARE(none.longestTerm(), std::size_t(0));
         QCOMPARE(none.firstBeginningWith(u""), dictionary::noIndex);
         QCOMPARE(none.firstBeginningWith(u"а"), dictionary::noIndex);
 
         std::vector<std::u16string> most(32767, u"а");
         most.back() = u"б";
-        const dictionary::TermIndex full(most);
+        const dictionary::TermScan full(most);
         QCOMPARE(full.firstBeginningWith(u"б"), Index(32766));
         most.emplace_back(u"в");
-        QVERIFY_THROWS_EXCEPTION(std::length_error, dictionary::TermIndex{most});
+        QVERIFY_THROWS_EXCEPTION(std::length_error, dictionary::TermScan{most});
     }
 
     void listChangedInPlaceIsSearchedAsItIsNow()

@@ -33,7 +33,7 @@ constexpr std::size_t shortTextLimit = 48;
 // is one paste in 64, and one at most per input: the reference reads all of it on every search.
 constexpr unsigned longTextMaxExponent = 20;
 
-// Terms read from the input, for the index's sake: few units, so that they share beginnings,
+// Terms read from the input, for the scan's sake: few units, so that they share beginnings,
 // and any unit besides.
 std::vector<std::u16string> readTerms(ByteReader& in)
 {
