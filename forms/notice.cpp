@@ -2,7 +2,18 @@
 
 #include <QMessageBox>
 
+#include <QPointer>
+
+#include <utility>
+#include <vector>
+
 namespace forms {
+namespace {
+
+// The warnings shown and not dismissed: no window owns them.
+std::vector<QPointer<QMessageBox>> shown;
+
+} // namespace
 
 void showWarning(const QString& title, const QString& text)
 {
@@ -10,6 +21,14 @@ void showWarning(const QString& title, const QString& text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
+    std::erase_if(shown, [](const QPointer<QMessageBox>& box) { return box.isNull(); });
+    shown.emplace_back(box);
+}
+
+void closeWarnings()
+{
+    for (const QPointer<QMessageBox>& box : std::exchange(shown, {}))
+        delete box.data();
 }
 
 } // namespace forms

@@ -9,4 +9,7 @@ namespace forms {
 // input while it is up, and it goes when dismissed. The call returns at once.
 void showWarning(const QString& title, const QString& text);
 
+// Closes the warnings still up, at the end of the program.
+void closeWarnings();
+
 } // namespace forms

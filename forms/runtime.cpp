@@ -2,11 +2,12 @@
 
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/notice.h"
 #include "forms/sessionrequest.h"
 #include "forms/terminationsignals.h"
 #include "forms/windowdestroywatcher.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
 
@@ -29,15 +30,8 @@ bool platformShowsWindows()
 
 Runtime::Runtime()
     : signals_(std::make_unique<TerminationSignals>())
-    , destroyWatcher_(std::make_unique<WindowDestroyWatcher>([this](WId window) {
-        for (Form* form : loaded_) {
-            if (form->internalWinId() == window) {
-                // Not from inside the window system's event: once it has been handled.
-                QMetaObject::invokeMethod(
-                    form, [form] { form->windowDestroyed(); }, Qt::QueuedConnection);
-            }
-        }
-    }))
+    , destroyWatcher_(
+          std::make_unique<WindowDestroyWatcher>([this](WId window) { windowDestroyed(window); }))
 {
     Q_ASSERT_X(!current, "forms::Runtime", "one run time at a time");
     Q_ASSERT_X(Application::instance(), "forms::Runtime", "the program's application first");
@@ -86,7 +80,7 @@ void Runtime::adopt(std::type_index type, Form* form)
     connect(form, &Form::loaded, this, [this, form] { formLoaded(form); });
     connect(form, &Form::shown, this, [this, form] { activate(form); });
     connect(form, &Form::windowActivated, this, [this, form] { activate(form); });
-    connect(form, &Form::modalStarted, this, &Runtime::modalStarted);
+    connect(form, &Form::modalStarted, this, [this, form] { modalStarted(form); });
     connect(form, &Form::modalFinished, this, &Runtime::modalFinished);
     connect(form, &Form::unloaded, this, [this, form] { formUnloaded(form); });
     connect(form, &Form::failed, this, &Runtime::reportError);
@@ -110,6 +104,7 @@ void Runtime::formUnloaded(Form* form)
     if (active_ == form)
         active_ = nullptr;
     unloaded_.emplace_back(form);
+    unloadDialogsAbove(form);
     Application::instance()->whenNoHandlerRuns(this, [this] { deleteUnloadedForms(); });
     const auto found = std::ranges::find(loaded_, form);
     if (found == loaded_.end())
@@ -149,7 +144,7 @@ void Runtime::formDestroyed(QObject* object)
 void Runtime::deleteUnloadedForms()
 {
     // A modal Show on the stack may belong to any of them; the last one to close retries.
-    if (!beforeModal_.empty())
+    if (!dialogs_.empty())
         return;
     for (const QPointer<Form>& form : std::exchange(unloaded_, {})) {
         if (form) {
@@ -159,21 +154,54 @@ void Runtime::deleteUnloadedForms()
     }
 }
 
-void Runtime::modalStarted()
+void Runtime::modalStarted(Form* dialog)
 {
-    beforeModal_.emplace_back(active_);
+    dialogs_.push_back({dialog, active_});
 }
 
 void Runtime::modalFinished()
 {
-    const QPointer<Form> previous = beforeModal_.empty() ? nullptr : beforeModal_.back();
-    if (!beforeModal_.empty())
-        beforeModal_.pop_back();
+    const QPointer<Form> previous = dialogs_.empty() ? nullptr : dialogs_.back().underneath;
+    if (!dialogs_.empty())
+        dialogs_.pop_back();
     // The form that was active before the dialog is active again.
     if (previous && previous->isLoaded() && !ending_)
         activate(previous);
-    if (beforeModal_.empty() && !unloaded_.empty())
+    if (dialogs_.empty() && !unloaded_.empty())
         Application::instance()->whenNoHandlerRuns(this, [this] { deleteUnloadedForms(); });
+}
+
+void Runtime::unloadDialogsAbove(Form* form)
+{
+    // A dialog opened over a form that has gone has nothing left to return to: it goes too,
+    // the last opened first, and the handler that opened it can return.
+    const auto over = std::ranges::find_if(
+        dialogs_, [form](const OpenDialog& open) { return open.underneath == form; });
+    std::vector<QPointer<Form>> above;
+    for (auto open = over; open != dialogs_.end(); ++open)
+        above.push_back(open->dialog);
+    std::ranges::reverse(above);
+    for (const QPointer<Form>& dialog : above) {
+        if (dialog && dialog->isLoaded())
+            dialog->requestUnload(UnloadMode::Code);
+    }
+}
+
+void Runtime::windowDestroyed(WId window)
+{
+    // Handled once the window system's event is, not inside it.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->internalWinId() != window)
+            continue;
+        if (auto* form = qobject_cast<Form*>(widget)) {
+            if (form->isLoaded())
+                QMetaObject::invokeMethod(
+                    form, [form] { form->windowDestroyed(); }, Qt::QueuedConnection);
+        } else {
+            // A message box, say: gone from the screen, it must not go on holding the program.
+            QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
+        }
+    }
 }
 
 void Runtime::activate(Form* form)
@@ -270,6 +298,7 @@ int Runtime::run(const std::function<Form&()>& startForm)
         QCoreApplication::exec();
     running_ = false;
     deleteUnloadedForms();
+    closeWarnings();
     return exitStatus_;
 }
 

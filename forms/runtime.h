@@ -60,6 +60,10 @@ public:
     // session end; a second signal, or one with nothing on screen, ends it at once.
     void terminate(int signalNumber);
 
+    // The window system destroyed one of the program's windows behind Qt's back: a form
+    // unloads, anything else (a message box) closes.
+    void windowDestroyed(WId window);
+
     int loadedFormCount() const { return static_cast<int>(loaded_.size()); }
     Form* activeForm() const { return active_; }
 
@@ -86,8 +90,9 @@ private:
     void formLoaded(Form* form);
     void formUnloaded(Form* form);
     void formDestroyed(QObject* object);
-    void modalStarted();
+    void modalStarted(Form* dialog);
     void modalFinished();
+    void unloadDialogsAbove(Form* form);
     void lastFormGone();
     // Makes `form` the program's active form, raising its Activate when it was not.
     void activate(Form* form);
@@ -98,8 +103,13 @@ private:
     std::unordered_map<std::type_index, Form*> forms_;
     std::vector<Form*> loaded_;
     std::vector<QPointer<Form>> unloaded_;
-    // The active form of each open modal Show, outermost first, to return to when it closes.
-    std::vector<QPointer<Form>> beforeModal_;
+    // The modal Shows waiting on the stack, outermost first: the dialog, and the form that was
+    // active under it, to return to when it closes.
+    struct OpenDialog {
+        QPointer<Form> dialog;
+        QPointer<Form> underneath;
+    };
+    std::vector<OpenDialog> dialogs_;
     QPointer<Form> active_;
     std::function<void(const QString&)> report_;
     QString programTitle_;

@@ -93,7 +93,9 @@ private Q_SLOTS:
                 icon.setDevicePixelRatio(1);
                 QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), art(size * ratio));
             }
-            QCOMPARE(QApplication::focusWidget(), &dialog.Text1);
+            // The window system may not have activated the dialog yet; its focus is set all the
+            // same.
+            QCOMPARE(dialog.focusWidget(), &dialog.Text1);
             first = dialog.geometry();
         });
         // A second opening is a fresh dialog that looks the same.

@@ -5,6 +5,7 @@
 #include "forms/keys.h"
 #include "forms/label.h"
 #include "forms/listbox.h"
+#include "forms/notice.h"
 #include "forms/runtime.h"
 #include "forms/sessionrequest.h"
 #include "forms/shell.h"
@@ -319,6 +320,31 @@ private Q_SLOTS:
         QVERIFY(aliveAfterUnload);
         QVERIFY(Opener::backWhenDeleted);
         QCOMPARE(runtime_->loadedFormCount(), 0);
+    }
+
+    void aMessageBoxWhoseWindowIsDestroyedCloses()
+    {
+        // It would hold every window of the program behind it for good.
+        First& form = forms::form<First>();
+        form.Show();
+        forms::showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
+        const QPointer<QWidget> box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        runtime_->windowDestroyed(box->internalWinId());
+        QTRY_VERIFY(box.isNull() || !box->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void warningsStillUpAtTheEndGoWithTheProgram()
+    {
+        QPointer<QWidget> box;
+        QTimer::singleShot(0, qApp, [&] {
+            forms::showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
+            box = QApplication::activeModalWidget();
+            forms::form<First>().Unload();
+        });
+        QCOMPARE(runtime_->run<First>(), EXIT_SUCCESS);
+        QVERIFY(box.isNull());
     }
 
     void windowActivationIsNoFormActivation()

@@ -35,6 +35,7 @@ class FramingTest : public QObject {
 
 public:
     enum class Stage { Splash, Dictionary, AboutOpen, AboutClosing, ClosingWindow };
+    enum class Ending { SessionEnd, DialogDestroyed, DictionaryDestroyed };
 
 private:
     FreshRuntime runtime_;
@@ -236,36 +237,40 @@ private Q_SLOTS:
 
     void endingFromOutsideWithTheDialogOpen_data()
     {
-        QTest::addColumn<bool>("destroyDialogWindow");
-        QTest::newRow("session end") << false;
-        QTest::newRow("the dialog's window destroyed") << true;
+        QTest::addColumn<Ending>("ending");
+        QTest::newRow("session end") << Ending::SessionEnd;
+        QTest::newRow("the dialog's window destroyed") << Ending::DialogDestroyed;
+        QTest::newRow("the dictionary's window destroyed") << Ending::DictionaryDestroyed;
     }
 
     void endingFromOutsideWithTheDialogOpen()
     {
-        QFETCH(bool, destroyDialogWindow);
+        QFETCH(Ending, ending);
         Diction& dictionary = forms::form<Diction>();
         dictionary.Show();
         bool dialogWent = false;
         whenModalOpens([&](QWidget&) {},
                        [&](QWidget& dialog) {
                            auto& form = static_cast<forms::Form&>(dialog);
-                           if (destroyDialogWindow)
+                           if (ending == Ending::DialogDestroyed)
                                form.windowDestroyed();
+                           else if (ending == Ending::DictionaryDestroyed)
+                               dictionary.windowDestroyed(); // the dialog goes with it
                            else
                                runtime_->endSession();
                            dialogWent = !form.isLoaded();
                        });
         dictionary.Oprogramme.trigger(); // returns once the dialog has gone
         QVERIFY(dialogWent);
-        if (destroyDialogWindow) {
+        if (ending == Ending::DialogDestroyed) {
             // Back to the dictionary, which takes input again.
             QVERIFY(dictionary.isLoaded());
             QCOMPARE(runtime_->activeForm(), &dictionary);
             QVERIFY(!QApplication::activeModalWidget());
         } else {
-            // Dialogs first, then the dictionary, which brings up the closing window.
+            // No dialog left, no dictionary: the closing window alone, and then the end.
             QVERIFY(!findWindow<Diction>());
+            QVERIFY(!findWindow<about>());
             QVERIFY(findWindow<EndLog>());
             QCOMPARE(runtime_->loadedFormCount(), 1);
         }
