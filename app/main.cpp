@@ -1,11 +1,14 @@
 #include "forms/application.h"
+#include "forms/platform.h"
 #include "forms/runtime.h"
 #include "windows/logo.h"
 #include "windows/title.h"
 
 int main(int argc, char* argv[])
 {
-    forms::Application application(argc, argv);
+    // Before the application object: it picks the window system once, as it starts.
+    forms::PlatformArguments arguments(argc, argv);
+    forms::Application application(arguments.count(), arguments.values());
     QCoreApplication::setApplicationName(QStringLiteral("diction"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DICTION_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(DICTION_APP_ID));

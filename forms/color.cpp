@@ -60,6 +60,13 @@ void setPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color)
     widget.setPalette(palette);
 }
 
+QColor backgroundBehind(const QWidget& control)
+{
+    const QWidget* parent = control.parentWidget();
+    return parent ? parent->palette().color(QPalette::Window)
+                  : QGuiApplication::palette().color(QPalette::Window);
+}
+
 qreal contrastRatio(const QColor& first, const QColor& second)
 {
     const qreal one = luminance(first);

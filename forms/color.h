@@ -29,6 +29,9 @@ QColor toQColor(Color color);
 // Gives one colour role of a widget's palette the colour.
 void setPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color);
 
+// What a control without a background of its own is drawn on: its window's background.
+QColor backgroundBehind(const QWidget& control);
+
 // The contrast ratio of two colours as WCAG 2 defines it, from 1 (none) to 21.
 qreal contrastRatio(const QColor& first, const QColor& second);
 

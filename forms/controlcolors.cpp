@@ -1,5 +1,7 @@
 #include "forms/controlcolors.h"
 
+#include "forms/application.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -12,6 +14,8 @@ ControlColors::ControlColors(QWidget& control, std::optional<QPalette::ColorRole
     , backgroundRole_(background)
     , textRole_(text)
 {
+    if (const Application* application = Application::instance())
+        QObject::connect(application, &Application::paletteChanged, &control_, [this] { apply(); });
 }
 
 void ControlColors::setBackground(Color color)
@@ -28,21 +32,14 @@ void ControlColors::setText(Color color)
 
 void ControlColors::handle(const QEvent& event)
 {
-    if (event.type() == QEvent::Polish || event.type() == QEvent::ApplicationPaletteChange)
+    if (event.type() == QEvent::Polish)
         apply();
 }
 
 void ControlColors::apply()
 {
     const QPalette desktop = QApplication::palette(&control_);
-    const QWidget* parent = control_.parentWidget();
-    QColor background;
-    if (background_)
-        background = toQColor(*background_);
-    else if (parent)
-        background = parent->palette().color(QPalette::Window);
-    else
-        background = desktop.color(QPalette::Window);
+    const QColor background = background_ ? toQColor(*background_) : backgroundBehind(control_);
     QColor text = text_ ? toQColor(*text_) : desktop.color(textRole_);
     if (!text_ || isSystemColor(*text_))
         text = readableOn(background, text);

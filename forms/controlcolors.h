@@ -27,7 +27,7 @@ public:
     // A colour the window chose for the text, kept as it is.
     void setText(Color color);
 
-    // Call from the control's event(): applies the colours when they are due.
+    // Call from the control's event(): applies the colours once it is polished.
     void handle(const QEvent& event);
     void apply();
 

@@ -21,10 +21,12 @@ constexpr std::array substitutes = {
     Substitute{"Arial Black", {"DejaVu Sans", "Liberation Sans", "Arimo"}},
 };
 
+// The font database knows a face by its installed name only, and has no writing systems for any
+// other. hasFamily would first have fontconfig resolve the name as an alias: a match per name,
+// and at start-up.
 bool hasCyrillic(const QString& family)
 {
-    return QFontDatabase::hasFamily(family) &&
-           QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
 }
 
 } // namespace
@@ -39,6 +41,17 @@ QFont makeFont(const QString& face, qreal points, FontStyle style)
     if (face == QLatin1String("Arial Black"))
         font.setWeight(QFont::Black);
     font.setUnderline(style.underline);
+    return font;
+}
+
+QFont makeFixedTextFont(const QString& face, qreal points, FontStyle style)
+{
+    QFont font = makeFont(face, points, style);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    // Named by its stand-in where the machine lacks the face: asked for a face it does not
+    // have, Qt first has fontconfig sort every font into a fallback list for that name, and
+    // only then tries the stand-in. Either way the stand-in is what draws.
+    font.setFamily(QFont::substitute(face));
     return font;
 }
 

@@ -14,6 +14,12 @@ struct FontStyle {
 // A font as the windows name it: a face, a size in points, bold or underlined.
 QFont makeFont(const QString& face, qreal points, FontStyle style = {});
 
+// The same for a control that shows only what the program gives it (a label): the face alone,
+// without the fallback faces that a character it lacks would be looked up in. That spares
+// loading the fallback lists, which is much of a window's first paint; a test proves the faces
+// cover every such text. Never for a control that shows what a user types or pastes.
+QFont makeFixedTextFont(const QString& face, qreal points, FontStyle style = {});
+
 // Maps each face the windows name ("MS Sans Serif", "Arial", "Arial Black") to a free face
 // with Cyrillic where the machine lacks it. Called once, before the first window is built.
 // Returns the faces it could not map to one with Cyrillic.

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include "forms/firstframe.h"
 #include "forms/fonts.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <utility>
 
 namespace forms {
 
@@ -48,7 +50,32 @@ void Form::setBackColor(Color color)
     setPaletteColor(*client_, QPalette::Window, color);
 }
 
+void Form::setIcon(const QIcon& icon)
+{
+    if (borderStyle_ == BorderStyle::None && !framed_)
+        pendingIcon_ = icon;
+    else
+        setWindowIcon(icon);
+}
+
 void Form::setMousePointer(MousePointer pointer)
+{
+    if (framed_)
+        applyMousePointer(pointer);
+    else
+        pendingPointer_ = pointer;
+}
+
+void Form::firstFrameDrawn()
+{
+    framed_ = true;
+    if (!pendingIcon_.isNull())
+        setWindowIcon(std::exchange(pendingIcon_, {}));
+    if (pendingPointer_)
+        applyMousePointer(*std::exchange(pendingPointer_, std::nullopt));
+}
+
+void Form::applyMousePointer(MousePointer pointer)
 {
     if (pointer == MousePointer::Hourglass)
         setCursor(Qt::WaitCursor);
@@ -137,6 +164,7 @@ void Form::firstDisplay(ShowMode mode)
     if (mode == ShowMode::Modal)
         setWindowModality(Qt::ApplicationModal);
     placeOnScreen();
+    afterFirstFrame(*this, [this] { firstFrameDrawn(); });
     state_ = FormState::Shown;
 }
 
@@ -215,6 +243,15 @@ bool Form::blockedByModal() const
     return modal && modal != this;
 }
 
+void Form::bringModalForward()
+{
+    if (!blockedByModal())
+        return; // the dialog has gone meanwhile
+    QWidget* modal = QApplication::activeModalWidget();
+    modal->raise();
+    modal->activateWindow();
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
     // Closing goes through QueryUnload like every other way of unloading, never by Qt itself.
@@ -222,9 +259,7 @@ void Form::closeEvent(QCloseEvent* event)
     // A window waits behind an open dialog: the close box of the one behind cannot take the
     // dialog's place, whatever the window system lets through. The dialog comes forward.
     if (blockedByModal()) {
-        QWidget* modal = QApplication::activeModalWidget();
-        modal->raise();
-        modal->activateWindow();
+        bringModalForward();
         QApplication::beep();
         return;
     }
@@ -237,7 +272,13 @@ bool Form::event(QEvent* event)
     case QEvent::WindowActivate:
         // The user came back to this window, from another program or another of the
         // program's windows; which of the two is for whoever keeps the program's forms.
-        if (state_ == FormState::Shown && !blockedByModal())
+        // Behind an open dialog, the dialog takes the activation: a window system that
+        // focuses this window (a click on it, say) would otherwise leave it above the
+        // dialog, taking no input. Once Qt has handled the activation, which on Wayland asks
+        // the compositor to activate this window once more.
+        if (blockedByModal())
+            QMetaObject::invokeMethod(this, &Form::bringModalForward, Qt::QueuedConnection);
+        else if (state_ == FormState::Shown)
             Q_EMIT windowActivated();
         break;
     case QEvent::Expose:

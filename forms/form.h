@@ -3,10 +3,12 @@
 #include "forms/color.h"
 #include "forms/geometry.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QMenuBar;
@@ -99,8 +101,11 @@ public:
     void setClientSize(int widthTwips, int heightTwips);
     void setStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
     void setBackColor(Color color);
+    void setIcon(const QIcon& icon);
 
-    // Run-time properties.
+    // Run-time properties. The pointer, and the icon of a window without a title bar to show
+    // it in, wait for the window's first frame: loading them is a good part of what comes
+    // before it, and the frame needs neither.
     void setMousePointer(MousePointer pointer);
 
     // The focus order of the form's windowed controls, from the one that takes the focus when
@@ -159,8 +164,11 @@ private:
     void applyWindowFlags();
     void placeOnScreen();
     void centreFrameOnScreen();
+    void applyMousePointer(MousePointer pointer);
+    void firstFrameDrawn();
     void focusFirstControl();
     bool blockedByModal() const;
+    void bringModalForward();
 
     QVBoxLayout* layout_;
     QWidget* client_;
@@ -173,6 +181,9 @@ private:
     bool minButton_ = true;
     bool showInTaskbar_ = true;
     bool centrePending_ = false;
+    bool framed_ = false;
+    QIcon pendingIcon_;
+    std::optional<MousePointer> pendingPointer_;
     bool halted_ = false;
 };
 

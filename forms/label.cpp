@@ -21,6 +21,11 @@ void Label::setForeColor(Color color)
     colors_.setText(color);
 }
 
+void Label::setCaptionFont(const QString& face, qreal points, FontStyle style)
+{
+    setFont(makeFixedTextFont(face, points, style));
+}
+
 bool Label::event(QEvent* event)
 {
     colors_.handle(*event);

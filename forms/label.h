@@ -3,6 +3,7 @@
 #include "forms/alignment.h"
 #include "forms/color.h"
 #include "forms/controlcolors.h"
+#include "forms/fonts.h"
 #include "forms/geometry.h"
 
 #include <QLabel>
@@ -22,6 +23,9 @@ public:
     void setPlace(const Place& place) { setGeometry(place.pixels()); }
     void setCaption(const QString& caption) { setText(caption); }
     void setForeColor(Color color);
+    // The caption's face, size and style. A label shows only the program's own texts, so its
+    // face goes without fallback faces (see makeFixedTextFont).
+    void setCaptionFont(const QString& face, qreal points, FontStyle style = {});
     void setCaptionAlignment(Alignment alignment);
 
 Q_SIGNALS:

@@ -67,7 +67,7 @@ public:
     // returned, and ends the program with a failing status. The first error is the one shown.
     // Tests show it somewhere else.
     void reportError(const QString& message);
-    void setErrorReport(std::function<void(const QString&)> show);
+    void setErrorReport(std::function<void(const QString&)> report);
 
     // The program's name, the title of the boxes the run time shows.
     void setProgramTitle(const QString& title) { programTitle_ = title; }
@@ -85,7 +85,7 @@ private:
     void adopt(std::type_index type, Form* form);
     void formLoaded(Form* form);
     void formUnloaded(Form* form);
-    void formDestroyed(QObject* form);
+    void formDestroyed(QObject* object);
     void modalStarted();
     void modalFinished();
     void lastFormGone();

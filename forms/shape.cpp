@@ -19,10 +19,9 @@ void makeDrawn(QWidget& widget)
 QColor drawnColor(const QWidget& control, Color color)
 {
     const QColor drawn = toQColor(color);
-    if (!isSystemColor(color) || !control.parentWidget())
-        return drawn;
-    return readableOn(control.parentWidget()->palette().color(QPalette::Window), drawn);
+    return isSystemColor(color) ? readableOn(backgroundBehind(control), drawn) : drawn;
 }
+
 } // namespace
 
 Shape::Shape(Form& form, QAnyStringView name)

@@ -8,7 +8,9 @@ Timer::Timer(Form& form, QAnyStringView name)
     : QTimer(&form)
 {
     setObjectName(name);
-    setTimerType(Qt::CoarseTimer);
+    // A coarse timer may fire up to 5 % early, and a form's ticks count out what the user sees
+    // (the splash's two seconds): none may come short.
+    setTimerType(Qt::PreciseTimer);
 }
 
 void Timer::setEnabled(bool enabled)

@@ -86,12 +86,13 @@ private Q_SLOTS:
                 return QImage(u":/icons/icon-%1.png"_s.arg(size))
                     .convertToFormat(QImage::Format_ARGB32);
             };
-            for (int size : {16, 32})
-                QCOMPARE(dialog.windowIcon()
-                             .pixmap(size, size)
-                             .toImage()
-                             .convertToFormat(QImage::Format_ARGB32),
-                         art(size));
+            // On a high-density screen the icon is drawn from its larger art.
+            const int ratio = qRound(dialog.devicePixelRatioF());
+            for (int size : {16, 32}) {
+                QImage icon = dialog.windowIcon().pixmap(size, size).toImage();
+                icon.setDevicePixelRatio(1);
+                QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), art(size * ratio));
+            }
             QCOMPARE(QApplication::focusWidget(), &dialog.Text1);
             first = dialog.geometry();
         });

@@ -271,7 +271,7 @@ private Q_SLOTS:
         }
         QVERIFY(checked > 0);
         // The boxes that take the highlighted-text colour follow the palette of the moment.
-        for (const char* name : {"List1", "edit2"}) {
+        for (const char* name : {"Edit1", "List1", "edit2"}) {
             if (const auto* box = form.findChild<QWidget*>(QLatin1StringView(name)))
                 QVERIFY2(box->palette().color(QPalette::Base) ==
                              QApplication::palette().color(QPalette::HighlightedText),

@@ -68,12 +68,37 @@ private Q_SLOTS:
         QCOMPARE(int(dictionary::terms().size()), termCount);
         QCOMPARE(int(dictionary::storeFirstPart().size()), firstPartCount);
         QCOMPARE(int(dictionary::storeSecondPart().size()), 249);
-        // One Windows-1251 byte is one UTF-16 unit, so lengths are the stored byte counts.
-        QCOMPARE(totalLength(dictionary::terms()), 5739);
-        const int first = totalLength(dictionary::storeFirstPart());
-        const int second = totalLength(dictionary::storeSecondPart());
-        QVERIFY2(std::abs(first - 27092) <= 27092 * 3 / 100, qPrintable(QString::number(first)));
-        QVERIFY2(std::abs(second - 19014) <= 19014 * 3 / 100, qPrintable(QString::number(second)));
+    }
+
+    void byteCounts_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("decoded");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("reference");
+        // The bytes each list embeds, CR LF left out, exactly; and beside them the sizes of
+        // the original lists. The terms are the original's letter for letter; the definitions
+        // are our own text and only keep near the original's size, within 3 %.
+        QTest::newRow("terms") << bytes(dictionary::embedded::terms)
+                               << totalLength(dictionary::terms()) << 5739 << 5739;
+        QTest::newRow("first part") << bytes(dictionary::embedded::definitionsFirstPart)
+                                    << totalLength(dictionary::storeFirstPart()) << 27844 << 27092;
+        QTest::newRow("second part")
+            << bytes(dictionary::embedded::definitionsSecondPart)
+            << totalLength(dictionary::storeSecondPart()) << 19547 << 19014;
+    }
+
+    void byteCounts()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, decoded);
+        QFETCH(int, bytes);
+        QFETCH(int, reference);
+        QCOMPARE(int(stored.size() - 2 * stored.count("\r\n")), bytes);
+        // One Windows-1251 byte is one UTF-16 unit, so what the program holds is as long.
+        QCOMPARE(decoded, bytes);
+        QVERIFY2(std::abs(bytes - reference) <= reference * 3 / 100,
+                 qPrintable(u"%1 bytes against the original's %2"_s.arg(bytes).arg(reference)));
     }
 
     void storedBytes_data()

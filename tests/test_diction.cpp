@@ -13,6 +13,7 @@
 #include "windows/publisher.h"
 #include "windows/title.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -332,7 +333,10 @@ private Q_SLOTS:
 
     void accessibleNames()
     {
-        QCOMPARE(window().Edit1.accessibleName(), u"Поиск термина"_s);
+        QAccessibleInterface* searchBox = QAccessible::queryAccessibleInterface(&window().Edit1);
+        QVERIFY(searchBox);
+        QCOMPARE(searchBox->text(QAccessible::Name), u"Поиск термина"_s);
+        QCOMPARE(searchBox->text(QAccessible::Description), u"Введите термин"_s);
         QCOMPARE(window().List1.accessibleName(), u"Термины"_s);
         QCOMPARE(window().List1.accessibleDescription(), u"Двойной щелчек для выбора"_s);
         QVERIFY(!window().edit2.accessibleName().isEmpty());

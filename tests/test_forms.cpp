@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <csignal>
 
@@ -276,6 +277,28 @@ private Q_SLOTS:
         QVERIFY(!main.events.contains(u"QueryUnload 0"_s));
         main.close(); // once the dialog has gone
         QVERIFY(!main.isLoaded());
+    }
+
+    void aFormBehindADialogPassesItsActivationOn()
+    {
+        First& main = forms::form<First>();
+        main.Show();
+        QList<QWindow*> focused;
+        connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                [&](QWindow* window) { focused << window; });
+        bool dialogCameBack = false;
+        whenModalOpens([&](QWidget& dialog) {
+            QTRY_COMPARE(QGuiApplication::focusWindow(), dialog.windowHandle());
+            focused.clear();
+            // The window system focuses the window behind the dialog: a click on it, say.
+            main.activateWindow();
+            const QList<QWindow*> backAndForth = {main.windowHandle(), dialog.windowHandle()};
+            QTRY_COMPARE(focused, backAndForth);
+            dialogCameBack = true;
+        });
+        forms::form<Second>().Show(forms::ShowMode::Modal);
+        disconnect(qApp, &QGuiApplication::focusWindowChanged, this, nullptr);
+        QVERIFY(dialogCameBack);
     }
 
     void aFormThatGoesWhileItsDialogWaitsOutlivesItsHandler()

@@ -52,7 +52,11 @@ private Q_SLOTS:
         QCOMPARE(splash.Elapsed, 1000);
         QVERIFY(splash.Timer1.Enabled());
         QCOMPARE(splash.Timer1.Interval(), 1000);
-        QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+        QCOMPARE(splash.Timer1.timerType(), Qt::PreciseTimer); // never short of its interval
+        // The hourglass and the icon come right after the first frame, well before a tick.
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        QTRY_COMPARE_WITH_TIMEOUT(splash.cursor().shape(), Qt::WaitCursor, 500);
+        QVERIFY(!splash.windowIcon().isNull());
         QVERIFY(!findWindow<Diction>());
 
         splash.Timer1_Timer();
@@ -411,6 +415,29 @@ private Q_SLOTS:
         QVERIFY(above(closing.Shape1, closing.Label1));
     }
 
+    void picturesAreSharpOnHighDensityScreens_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Image1") << u"Image1"_s << QSize(100, 133);
+        QTest::newRow("Image2") << u"Image2"_s << QSize(100, 75);
+        QTest::newRow("Image3") << u"Image3"_s << QSize(100, 75);
+        QTest::newRow("Image4") << u"Image4"_s << QSize(100, 75);
+    }
+
+    void picturesAreSharpOnHighDensityScreens()
+    {
+        // Drawn from a source of twice the size where a pixel is more than one device pixel.
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        EndLog& closing = forms::form<EndLog>();
+        const auto* image = closing.findChild<forms::Picture*>(picture);
+        QVERIFY(image);
+        QCOMPARE(image->source(1.0).size(), size);
+        QCOMPARE(image->source(2.0).size(), size * 2);
+        QCOMPARE(image->source(1.5).size(), size * 2);
+    }
+
     void picturesAreBaselineJfif_data()
     {
         QTest::addColumn<QString>("file");
@@ -460,8 +487,9 @@ private Q_SLOTS:
         stuck.start(30000);
         QCOMPARE(runtime_->run<logo>(), EXIT_SUCCESS);
         const qint64 end = clock.elapsed();
-        QVERIFY2(handOver > 1500 && handOver < 4000, qPrintable(QString::number(handOver)));
-        // Coarse one-second timers may each come a little early or late.
+        // The splash's two ticks are never short of their 1000 ms, however late they come.
+        QVERIFY2(handOver >= 1995 && handOver < 4000, qPrintable(QString::number(handOver)));
+        // One-second ticks may each come a little late on a busy machine.
         QVERIFY2(end - closed > 9000 && end - closed < 12000,
                  qPrintable(QString::number(end - closed)));
     }

@@ -17,14 +17,14 @@ about::about()
     setClientSize(6735, 5070);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setBackColor(forms::colors::white);
-    setWindowIcon(windows::programIcon());
+    setIcon(windows::programIcon());
 
     Label1.setPlace({3360, 0, 3255, 495});
-    Label1.setFont(forms::makeFont(QStringLiteral("Arial Black"), 18));
+    Label1.setCaptionFont(QStringLiteral("Arial Black"), 18);
     Label1.setCaption(QStringLiteral("словарь ")); // the blank belongs to the caption
 
     Label2.setPlace({3360, 480, 3375, 855});
-    Label2.setFont(forms::makeFont(QStringLiteral("Arial Black"), 14.25, {.bold = true}));
+    Label2.setCaptionFont(QStringLiteral("Arial Black"), 14.25, {.bold = true});
     Label2.setCaption(QStringLiteral("патанатомических терминов"));
 
     Line1.setEnds(3360, 1440, 6720, 1440);
@@ -42,7 +42,7 @@ about::about()
         QString::fromStdU16String(dictionary::decodeWindows1251(windows::embedded::aboutNote)));
 
     Label3.setPlace({1560, 4320, 3735, 255});
-    Label3.setFont(forms::makeFont(QStringLiteral("MS Sans Serif"), 8.25, {.bold = true}));
+    Label3.setCaptionFont(QStringLiteral("MS Sans Serif"), 8.25, {.bold = true});
     Label3.setForeColor(windows::colors::darkBlue);
     Label3.setCaption(windows::copyrightLine);
 

@@ -30,7 +30,7 @@ Diction::Diction()
     setClientSize(6345, 6255);
     setStartUpPosition(forms::StartUpPosition::CenterOwner);
     setBackColor(forms::colors::white);
-    setWindowIcon(windows::programIcon());
+    setIcon(windows::programIcon());
 
     List3.setPlace({4320, 2040, 1935, 840});
     List3.setVisible(false);
@@ -63,7 +63,7 @@ Diction::Diction()
 
     Label6.setPlace({3480, 5760, 2775, 255});
     Label6.setCaption(windows::copyrightLine);
-    Label6.setFont(forms::makeFont(QStringLiteral("Arial"), 6.75));
+    Label6.setCaptionFont(QStringLiteral("Arial"), 6.75);
 
     setTabOrder({&Edit1, &List1, &List2, &edit2, &List3});
 

@@ -25,13 +25,13 @@ DictionLookupControls::DictionLookupControls(forms::TextBox& searchBox, forms::L
 
 std::size_t DictionLookupControls::searchTextLength() const
 {
-    return static_cast<std::size_t>(searchBox_.text().size());
+    return static_cast<std::size_t>(searchBox_.Text().size());
 }
 
 std::u16string DictionLookupControls::searchTextStart(std::size_t count) const
 {
-    // left() copies just the units asked for; text() itself shares the box's string.
-    return searchBox_.text().left(static_cast<qsizetype>(count)).toStdU16String();
+    // left() copies just the units asked for; Text() itself shares the box's string.
+    return searchBox_.Text().left(static_cast<qsizetype>(count)).toStdU16String();
 }
 
 void DictionLookupControls::setSearchText(std::u16string_view text)

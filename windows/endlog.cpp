@@ -9,7 +9,7 @@ namespace {
 void setText(forms::Label& label, const forms::Place& place, qreal points, const QString& caption)
 {
     label.setPlace(place);
-    label.setFont(forms::makeFont(QStringLiteral("MS Sans Serif"), points, {.bold = true}));
+    label.setCaptionFont(QStringLiteral("MS Sans Serif"), points, {.bold = true});
     label.setCaption(caption);
 }
 
@@ -54,7 +54,7 @@ EndLog::EndLog()
     Shape1.setBorderColor(forms::colors::windowText);
 
     Label1.setPlace({120, 120, 7335, 375});
-    Label1.setFont(forms::makeFont(QStringLiteral("Arial Black"), 12, {.bold = true}));
+    Label1.setCaptionFont(QStringLiteral("Arial Black"), 12, {.bold = true});
     Label1.setForeColor(windows::colors::magenta);
     Label1.setCaptionAlignment(forms::Alignment::Center);
     Label1.setCaption(QStringLiteral("В Квалерна"));

@@ -23,17 +23,17 @@ logo::logo()
     setClientSize(5895, 3255);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setBackColor(forms::colors::white);
-    setWindowIcon(windows::programIcon());
+    setIcon(windows::programIcon());
 
     Timer1.setEnabled(false);
     Timer1.setInterval(1000);
 
     Label1.setPlace({2400, 360, 3255, 615});
-    Label1.setFont(forms::makeFont(QStringLiteral("Arial Black"), 24, {.bold = true}));
+    Label1.setCaptionFont(QStringLiteral("Arial Black"), 24, {.bold = true});
     Label1.setCaption(QStringLiteral("словарь "));
 
     Label2.setPlace({2400, 960, 4095, 855});
-    Label2.setFont(forms::makeFont(QStringLiteral("Arial Black"), 14.25, {.bold = true}));
+    Label2.setCaptionFont(QStringLiteral("Arial Black"), 14.25, {.bold = true});
     Label2.setCaption(QStringLiteral("патанатомических терминов"));
 
     Line1.setEnds(1320, 1800, 5880, 1800);
@@ -42,7 +42,7 @@ logo::logo()
     windows::makeSiteLink(Label4, {4680, 1920, 1095, 255});
 
     Label3.setPlace({240, 2040, 3495, 735});
-    Label3.setFont(forms::makeFont(QStringLiteral("Arial"), 9));
+    Label3.setCaptionFont(QStringLiteral("Arial"), 9);
     Label3.setCaption(QStringLiteral("Данная программа является составной частью \"Квалерна\""));
 
     Shape1.setPlace({0, 0, 3855, 255});
@@ -54,7 +54,7 @@ logo::logo()
     Shape2.setSolidFill(windows::colors::lightBlue);
 
     Label6.setPlace({3120, 3050, 2775, 255});
-    Label6.setFont(forms::makeFont(QStringLiteral("Arial"), 6.75));
+    Label6.setCaptionFont(QStringLiteral("Arial"), 6.75);
     Label6.setCaption(windows::copyrightLine);
 
     Shape3.setPlace({0, 0, 5895, 3255});

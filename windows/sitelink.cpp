@@ -23,7 +23,7 @@ void makeSiteLink(forms::LinkLabel& label, const forms::Place& place)
     label.setAccessibleName(QStringLiteral("Сайт издательства ") + SiteAddress);
     label.setAccessibleDescription(QStringLiteral("Открывает сайт издательства в браузере"));
     label.setForeColor(forms::colors::blue);
-    label.setFont(forms::makeFont(QStringLiteral("MS Sans Serif"), 8.25, {.underline = true}));
+    label.setCaptionFont(QStringLiteral("MS Sans Serif"), 8.25, {.underline = true});
 }
 
 void openSite()

@@ -1,6 +1,6 @@
 // The yardstick: a bare Qt Widgets window of the splash's size with a line of text (any
 // window with text has Qt load its fonts), shown at once.
-#include "shown.h"
+#include "endpoint.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,8 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    ReportWhenShown report;
-    application.installEventFilter(&report);
+    EndPoint end(application);
     QWidget window;
     window.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     window.resize(393, 217);

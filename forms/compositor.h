@@ -1,0 +1,18 @@
+#pragma once
+
+namespace forms {
+
+// What the Wayland compositor that Qt would connect to does with the windows' frames.
+enum class Compositor {
+    None,         // none answers: the program runs on X11 or not at all
+    Unknown,      // one is there but cannot be asked (it handed the program its socket)
+    DrawsFrames,  // it draws title bars and borders itself (server-side decorations)
+    LeavesFrames, // Qt would draw them, with buttons the program's windows do not have
+};
+
+// Connects to the compositor (WAYLAND_DISPLAY, or Wayland's default socket) for as long as
+// it takes to see what it offers. Before the application object exists: Qt's own connection
+// comes after.
+Compositor probeCompositor();
+
+} // namespace forms

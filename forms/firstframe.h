@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace forms {
+
+// Calls `action` once, from the event loop, right after the first frame of the top-level
+// `window` has been painted and drawn by the window system: the paint its first Expose
+// brings. Work that the frame does not need waits here, so that the window is on screen
+// sooner. Nothing is called if the window goes first.
+void afterFirstFrame(QWidget& window, std::function<void()> action);
+
+} // namespace forms

@@ -1,0 +1,120 @@
+#include "headlessweston.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool found(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+} // namespace
+
+HeadlessWeston::HeadlessWeston()
+{
+    weston_.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+HeadlessWeston::~HeadlessWeston()
+{
+    if (weston_.state() != QProcess::NotRunning) {
+        weston_.terminate();
+        if (!weston_.waitForFinished(5000))
+            weston_.kill();
+        weston_.waitForFinished(1000);
+    }
+}
+
+bool HeadlessWeston::installed()
+{
+    return found(u"weston"_s) && found(u"weston-debug"_s);
+}
+
+bool HeadlessWeston::xwaylandInstalled()
+{
+    return found(u"Xwayland"_s);
+}
+
+bool HeadlessWeston::start(bool withXwayland, QString& error)
+{
+    if (!runtimeDir_.isValid()) {
+        error = u"no runtime folder: "_s + runtimeDir_.errorString();
+        return false;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir_.path());
+    // Nothing of a desktop's own configuration, nor its displays.
+    environment.insert(u"XDG_CONFIG_HOME"_s, runtimeDir_.path());
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.remove(u"DISPLAY"_s);
+    weston_.setProcessEnvironment(environment);
+    QStringList arguments = {u"--backend=headless-backend.so"_s,
+                             u"--use-pixman"_s,
+                             u"--debug"_s,
+                             u"--idle-time=0"_s,
+                             u"--socket="_s + socket_,
+                             u"--width=%1"_s.arg(width),
+                             u"--height=%1"_s.arg(height)};
+    if (withXwayland)
+        arguments << u"--xwayland"_s;
+    weston_.start(u"weston"_s, arguments);
+    if (!weston_.waitForStarted(5000)) {
+        error = u"weston does not start: "_s + weston_.errorString();
+        return false;
+    }
+
+    static const QRegularExpression listening(uR"(xserver listening on display (:\d+))"_s);
+    const QDeadlineTimer deadline(10000);
+    const QString socketPath = runtimeDir_.filePath(socket_);
+    while (!deadline.hasExpired()) {
+        if (weston_.state() == QProcess::NotRunning) {
+            error = u"weston ended at once:\n"_s + log();
+            return false;
+        }
+        weston_.waitForReadyRead(50);
+        if (withXwayland && xDisplay_.isEmpty()) {
+            const QRegularExpressionMatch match = listening.match(log());
+            if (match.hasMatch())
+                xDisplay_ = match.captured(1);
+        }
+        if (QFileInfo::exists(socketPath) && (!withXwayland || !xDisplay_.isEmpty()))
+            return true;
+    }
+    error = u"weston's socket does not come up:\n"_s + log();
+    return false;
+}
+
+QProcessEnvironment HeadlessWeston::clientEnvironment() const
+{
+    QProcessEnvironment environment = weston_.processEnvironment();
+    environment.insert(u"WAYLAND_DISPLAY"_s, socket_);
+    if (!xDisplay_.isEmpty())
+        environment.insert(u"DISPLAY"_s, xDisplay_);
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    return environment;
+}
+
+QList<SceneView> HeadlessWeston::sceneGraph() const
+{
+    QProcess debug;
+    debug.setProcessEnvironment(clientEnvironment());
+    debug.start(u"weston-debug"_s, {u"scene-graph"_s});
+    if (!debug.waitForFinished(3000)) {
+        debug.kill();
+        debug.waitForFinished(1000);
+        return {};
+    }
+    return parseSceneGraph(QString::fromUtf8(debug.readAllStandardOutput()));
+}
+
+QString HeadlessWeston::log()
+{
+    log_ += QString::fromLocal8Bit(weston_.readAll());
+    return log_;
+}

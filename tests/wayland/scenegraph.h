@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// A top-level window as weston's debug scene graph describes it.
+struct SceneView {
+    QString role; // "xdg_toplevel" for a Wayland client's window; "(null)" for an X window
+    QString title;
+    QString appId; // empty for an X window
+    QRect rect;    // the surface, with whatever frame is drawn into it
+    QRect opaque;  // its opaque part: the window's own content (and an X window's border)
+};
+
+// The top-level windows in the output of `weston-debug scene-graph`, topmost first.
+QList<SceneView> parseSceneGraph(const QString& text);
+
+// The first window titled `title`, or nothing.
+const SceneView* findView(const QList<SceneView>& views, const QString& title);
