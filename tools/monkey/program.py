@@ -8,7 +8,7 @@ import subprocess
 from pathlib import Path
 
 REPOSITORY = Path(__file__).resolve().parents[2]
-LEAK_SUPPRESSIONS = REPOSITORY / "tests" / "lsan-window.supp"
+LEAK_SUPPRESSIONS = REPOSITORY / "tests" / "lsan.supp"
 
 # As the sanitizer test preset has them, but for strndup: libxkbcommon-x11 hands strndup
 # names that are not NUL-terminated, which is allowed, and strict_string_checks reads them to
