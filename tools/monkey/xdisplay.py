@@ -66,14 +66,24 @@ class XDisplay:
             self.start_window_manager()
 
     def _wait_for_server(self):
+        """Whether the server came up, on the display asked for and not lost to another
+        session that picked the same number at the same moment: the lock file names the
+        server that owns the display."""
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
             if self.server.poll() is not None:
                 return False
-            if self.run(["xdpyinfo"], check=False).returncode == 0:
+            if self._lock_owner() == self.server.pid and \
+                    self.run(["xdpyinfo"], check=False).returncode == 0:
                 return True
             time.sleep(0.1)
         return False
+
+    def _lock_owner(self):
+        try:
+            return int(Path(f"/tmp/.X{self.number}-lock").read_text().strip())
+        except (OSError, ValueError):
+            return None
 
     def start_window_manager(self):
         log = open(self.log_dir / "openbox.log", "ab")
