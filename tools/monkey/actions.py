@@ -367,5 +367,8 @@ class Performer:
         # openbox's close button is the last in the title bar, at its right end.
         x = window.x + window.width + right - 11
         y = window.y - top // 2
+        # The screen as the click finds it, for when the window stays (close-ignored).
+        self.display.screenshot(self.run_dir / "before-close-box.png")
         self.display.xdotool("mousemove", x, y, "click", 1)
+        action["clicked"] = [x, y]
         return "done"

@@ -26,6 +26,21 @@ from scene import Scene  # noqa: E402
 from signalwatch import SignalWatch  # noqa: E402
 from xdisplay import XDisplay  # noqa: E402
 
+# Read from the live program by gdb: what Qt counts as modal, popup and focused.
+QT_STATE_SCRIPT = """set pagination off
+set unwindonsignal on
+set $m = (void*)'QGuiApplication::modalWindow'()
+printf "modal window: %p\\n", $m
+if $m != 0
+  printf "  visible: %d\\n", ((char(*)(void*))'QWindow::isVisible')($m)
+  printf "  X window: 0x%llx\\n", ((unsigned long long(*)(void*))'QWindow::winId')($m)
+  printf "  modality (2: application): %d\\n", ((int(*)(void*))'QWindow::modality')($m)
+end
+printf "active modal widget: %p\\n", (void*)'QApplication::activeModalWidget'()
+printf "active popup widget: %p\\n", (void*)'QApplication::activePopupWidget'()
+printf "focus window: %p\\n", (void*)'QGuiApplication::focusWindow'()
+"""
+QT_STATE_LINES = ("modal window", "  ", "active", "focus window")
 # How long a replayed action waits for the window it is aimed at.
 REPLAY_PATIENCE = 5
 # How long a window may stay after a click on its close box.
@@ -60,6 +75,9 @@ def parse_arguments():
                         help="where findings and the summary go (default build/monkey)")
     parser.add_argument("--replay", type=Path,
                         help="perform the actions of an action log, in order, once")
+    parser.add_argument("--stop-at-first-finding", action="store_true",
+                        help="end a run as soon as a hang, a late end or an ignored close "
+                             "shows (minimise.py uses it)")
     parser.add_argument("--hang-seconds", type=float, default=15,
                         help="alive with no window mapped this long is a hang (default 15)")
     parser.add_argument("--end-seconds", type=float, default=15,
@@ -182,7 +200,11 @@ class Session:
 
     def replay(self, log_path):
         lines = [json.loads(line) for line in log_path.read_text().splitlines() if line.strip()]
-        header, actions = lines[0], [line for line in lines[1:] if "do" in line]
+        # A logged entry also says when it ran, on what and with what outcome: not the action.
+        logged = {"i", "t", "scene", "result", "window", "clicked"}
+        header = lines[0]
+        actions = [{key: value for key, value in line.items() if key not in logged}
+                   for line in lines[1:] if "do" in line]
         opener = header.get("opener", True)
         self.one_run(header.get("run", 0), opener=opener, scripted=actions)
 
@@ -257,6 +279,10 @@ class Session:
         problems = []
         for report in program.reports():
             problems.append(("sanitizer", report))
+        if program.tool_failed():
+            # Kept, to be counted, but the status says nothing about the program.
+            return problems + [("lsan-failure", "LeakSanitizer failed at the exit (its stderr "
+                                                "says why); the exit status is its own")]
         if watch.killed:
             return problems  # the hang is the finding; the status is our SIGKILL's
         if status < 0:
@@ -369,17 +395,23 @@ class RunWatch:
                                          f"{now - last_window:.0f} s"))
                 break
             if scene.has("dictionary"):
+                if not dictionary_seen and scene.has("box"):
+                    self.session.tally.counts["hand-overs with a message box up"] += 1
                 dictionary_seen, dictionary_gone = True, None
             elif dictionary_seen and dictionary_gone is None:
                 dictionary_gone = now
                 self.dictionary_closed_by = (self.closing_actions[-1] if self.closing_actions
                                              else "nothing the driver did")
+                if scene.has("about"):
+                    self.session.tally.counts["dictionary gone with the About dialog up"] += 1
             if dictionary_gone and now - dictionary_gone > self.arguments.end_seconds:
                 problems.append(("slow-end", f"still running {now - dictionary_gone:.0f} s after "
                                              f"the dictionary window closed; windows: "
                                              f"{sorted(scene.kinds())}"))
                 break
             problems += self.check_closed_windows(scene, now)
+            if problems and self.arguments.stop_at_first_finding:
+                break
             self.signals.check()
             self.about_ids |= scene.ids("about")
             self.box_ids |= scene.ids("box")
@@ -423,28 +455,75 @@ class RunWatch:
         return scene
 
     def check_closed_windows(self, scene, now):
+        """A window whose close box was clicked must have gone 5 s later. A popup that came up
+        just before, or a menu of the window manager's, takes the click for itself: a window
+        still there gets a second click, and only when that one also leaves it is it a
+        finding."""
         problems = []
-        for window_id, (kind, deadline, number) in list(self.closing_windows.items()):
+        for window_id, expected in list(self.closing_windows.items()):
+            kind, number = expected["kind"], expected["first"]
             if window_id not in scene.ids(kind):
                 del self.closing_windows[window_id]
-            elif now > deadline:
-                del self.closing_windows[window_id]
-                problems.append(("close-ignored", f"the {kind} window is still there "
-                                                  f"{CLOSE_PATIENCE} s after action {number} "
-                                                  f"clicked its close box"))
+            elif now > expected["deadline"]:
+                if expected["clicks"] >= 2:
+                    del self.closing_windows[window_id]
+                    self.keep_close_evidence(number)
+                    problems.append(("close-ignored", f"the {kind} window is still there "
+                                                      f"{CLOSE_PATIENCE} s after action "
+                                                      f"{number} and a second click clicked "
+                                                      f"its close box"))
+                elif self.can_close_by_box(kind, scene):
+                    self.act({"do": "close-box", "on": kind,
+                              "why": f"the window stayed after action {number}"}, scene)
+                else:
+                    del self.closing_windows[window_id]  # something came in front: no telling
         return problems
 
-    def expect_closing(self, action, scene):
-        """A click on the close box of the dictionary or the About dialog, with no popup and no
-        message box up (and, for the dictionary, no About dialog in front), closes it."""
-        kind = action["on"]
+    def qt_state(self, path):
+        """What Qt holds for modal and popup windows, read with gdb from the live program (Qt's
+        exported functions, no debug information needed): a modal window Qt still counts,
+        though none is on screen, keeps a close box from working."""
+        script = self.run_dir / "qt-state.gdb"
+        script.write_text(QT_STATE_SCRIPT)
+        try:
+            done = subprocess.run(["gdb", "-p", str(self.program.pid), "-batch", "-x", str(script)],
+                                  capture_output=True, text=True, timeout=60)
+            lines = [line for line in done.stdout.splitlines() if line.startswith(QT_STATE_LINES)]
+            path.write_text("\n".join(lines) + "\n")
+        except (OSError, subprocess.TimeoutExpired) as error:
+            path.write_text(f"no gdb: {error}\n")
+        script.unlink()
+
+    def keep_close_evidence(self, number):
+        self.signals.stop()  # one tracer at a time
+        self.qt_state(self.run_dir / f"close-ignored-{number}-qt.txt")
+        self.display.screenshot(self.run_dir / f"close-ignored-{number}.png")
+        before = self.run_dir / "before-close-box.png"
+        if before.exists():
+            before.rename(self.run_dir / f"close-ignored-{number}-before.png")
+        # Every window on the display, the window manager's menus included.
+        tree = self.display.run(["xwininfo", "-root", "-tree"], check=False).stdout
+        (self.run_dir / f"close-ignored-{number}-windows.txt").write_text(tree)
+
+    @staticmethod
+    def can_close_by_box(kind, scene):
+        """Whether a click on the close box of the dictionary or the About dialog closes it:
+        with no popup and no message box up, and for the dictionary no About dialog in
+        front."""
         if kind not in ("dictionary", "about") or scene.kinds() & {"popup", "box"}:
-            return
-        if kind == "dictionary" and scene.has("about"):
+            return False
+        return not (kind == "dictionary" and scene.has("about"))
+
+    def expect_closing(self, action, scene):
+        kind = action["on"]
+        if not self.can_close_by_box(kind, scene):
             return
         window = scene.get(kind)
-        self.closing_windows[window.id] = (kind, time.monotonic() + CLOSE_PATIENCE,
-                                           self.actions)
+        earlier = self.closing_windows.get(window.id)
+        self.closing_windows[window.id] = {
+            "kind": kind, "deadline": time.monotonic() + CLOSE_PATIENCE,
+            "first": earlier["first"] if earlier else self.actions,
+            "clicks": earlier["clicks"] + 1 if earlier else 1}
 
     def act(self, action, scene):
         outcome = self.performer.perform(action, scene)
@@ -460,6 +539,9 @@ class RunWatch:
                     f"{action['do']} {action.get('on') or action.get('signal') or action['keys']}")
         entry = {"i": self.actions, "t": round(self.elapsed(), 3), "scene": sorted(scene.kinds()),
                  **action, "result": outcome}
+        target = scene.get(action["on"]) if "on" in action else None
+        if target is not None:
+            entry["window"] = [target.x, target.y, target.width, target.height]
         self.log.write(json.dumps(entry, ensure_ascii=False) + "\n")
         self.log.flush()
         time.sleep(action.get("pause", 0))
@@ -468,6 +550,7 @@ class RunWatch:
         """What a hang looks like: the screen, and every thread's stack."""
         self.display.screenshot(self.run_dir / "screen.png")
         self.signals.stop()  # one tracer at a time
+        self.qt_state(self.run_dir / "qt.txt")
         try:
             stacks = subprocess.run(
                 ["gdb", "-p", str(self.program.pid), "-batch", "-ex", "thread apply all bt"],

@@ -22,6 +22,9 @@ REPORT_MARKERS = re.compile(
     r"ERROR: AddressSanitizer|ERROR: LeakSanitizer|AddressSanitizer:DEADLYSIGNAL|"
     r"WARNING: AddressSanitizer|runtime error:|SUMMARY: UndefinedBehaviorSanitizer|"
     r"ASSERT: |ASSERT failure|QFATAL|^Fatal: ", re.M)
+# The leak checker failing itself (it stops the program's threads with ptrace and can trip
+# over threads that are ending): no report on the program, but it changes the exit status.
+TOOL_FAILURE = re.compile(r"LeakSanitizer has encountered a fatal error")
 
 OPENER_SCRIPT = """#!/bin/sh
 # Stands in for xdg-open: notes what it was asked to open and succeeds.
@@ -107,6 +110,9 @@ class Program:
             start = text.rfind("\n", 0, match.start()) + 1
             found.append("\n".join(text[start:].splitlines()[:12]))
         return found
+
+    def tool_failed(self):
+        return bool(TOOL_FAILURE.search(self.stderr_path.read_text("utf-8", "replace")))
 
     def other_lines(self):
         """stderr's lines outside the reports, with numbers masked, for the summary."""
