@@ -6,6 +6,7 @@ every run that crashed, reported a sanitizer error, hung or ended wrongly. See R
 import argparse
 import collections
 import json
+import os
 import random
 import re
 import shutil
@@ -45,6 +46,10 @@ QT_STATE_LINES = ("modal window", "  ", "active", "focus window")
 REPLAY_PATIENCE = 5
 # How long a window may stay after a click on its close box.
 CLOSE_PATIENCE = 5
+# The window manager passes the click on: while it was busy for more than a fifth of that time
+# (remapped keys, say), the wait starts again, up to this many times.
+CLOSE_EXTENSIONS = 6
+BUSY_TICKS = CLOSE_PATIENCE * os.sysconf("SC_CLK_TCK") // 5
 # Actions that close a window of the program, so that the program may end after them.
 CLOSING = {"windowclose", "close-box", "signal"}
 
@@ -465,7 +470,12 @@ class RunWatch:
             if window_id not in scene.ids(kind):
                 del self.closing_windows[window_id]
             elif now > expected["deadline"]:
-                if expected["clicks"] >= 2:
+                busy = self.display.manager_time() - expected["manager time"] > BUSY_TICKS
+                if busy and expected["extensions"] < CLOSE_EXTENSIONS:
+                    expected["deadline"] = now + CLOSE_PATIENCE
+                    expected["manager time"] = self.display.manager_time()
+                    expected["extensions"] += 1
+                elif expected["clicks"] >= 2:
                     del self.closing_windows[window_id]
                     self.keep_close_evidence(number)
                     problems.append(("close-ignored", f"the {kind} window is still there "
@@ -522,6 +532,7 @@ class RunWatch:
         earlier = self.closing_windows.get(window.id)
         self.closing_windows[window.id] = {
             "kind": kind, "deadline": time.monotonic() + CLOSE_PATIENCE,
+            "manager time": self.display.manager_time(), "extensions": 0,
             "first": earlier["first"] if earlier else self.actions,
             "clicks": earlier["clicks"] + 1 if earlier else 1}
 

@@ -62,6 +62,10 @@ class XDisplay:
             server.kill()
             server.wait()
             number += 1  # taken meanwhile by someone else
+        # Cyrillic in the keymap, as on a Russian desktop: xdotool types a character missing
+        # from it by remapping a spare key, and every remapping makes openbox grab all its
+        # key bindings again, seconds of work that hold back the clicks it has to pass on.
+        self.run(["setxkbmap", "-layout", "us,ru"], check=False)
         if self.window_manager == "openbox":
             self.start_window_manager()
 
@@ -96,6 +100,16 @@ class XDisplay:
                 return
             time.sleep(0.1)
         raise RuntimeError("openbox did not come up")
+
+    def manager_time(self):
+        """The CPU time the window manager has used so far, in clock ticks (0 without one)."""
+        if self.manager is None or self.manager.poll() is not None:
+            return 0
+        try:
+            fields = Path(f"/proc/{self.manager.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        except OSError:
+            return 0
+        return int(fields[11]) + int(fields[12])  # utime, stime
 
     def keep_alive(self):
         """Restarts what has died; returns what had to be restarted."""
