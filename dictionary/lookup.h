@@ -38,6 +38,14 @@ public:
     virtual void clearDefinition() = 0;
     // Shows one line as plain text.
     virtual void showDefinition(std::u16string_view line) = 0;
+
+protected:
+    // Copied and moved only as part of an implementation, never sliced through this interface.
+    LookupControls() = default;
+    LookupControls(const LookupControls&) = default;
+    LookupControls(LookupControls&&) = default;
+    LookupControls& operator=(const LookupControls&) = default;
+    LookupControls& operator=(LookupControls&&) = default;
 };
 
 // Runs on every change of the search text and on every activation of the window: empties the

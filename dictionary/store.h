@@ -24,6 +24,14 @@ public:
 
     // The line at the current index, or the empty text when there is none.
     std::u16string currentLine() const;
+
+protected:
+    // Copied and moved only as part of an implementation, never sliced through this interface.
+    LineList() = default;
+    LineList(const LineList&) = default;
+    LineList(LineList&&) = default;
+    LineList& operator=(const LineList&) = default;
+    LineList& operator=(LineList&&) = default;
 };
 
 // Joins the store's second part onto its first: each line of `secondPart`, in order, is
