@@ -21,10 +21,12 @@ TermScan::TermScan(std::span<const std::u16string> terms)
     units_.reserve(units);
     begin_.reserve(terms.size() + 1);
     firstUnit_.reserve(terms.size());
+    secondUnit_.reserve(terms.size());
     for (const auto& term : terms) {
         begin_.push_back(std::uint32_t(units_.size()));
         units_.insert(units_.end(), term.begin(), term.end());
-        firstUnit_.push_back(term.empty() ? u'\0' : term.front());
+        firstUnit_.push_back(term.empty() ? u'\0' : term[0]);
+        secondUnit_.push_back(term.size() < 2 ? u'\0' : term[1]);
         longestTerm_ = std::max(longestTerm_, term.size());
     }
     begin_.push_back(std::uint32_t(units_.size()));
@@ -35,8 +37,11 @@ Index TermScan::firstBeginningWith(std::u16string_view prefix) const
     const std::size_t count = firstUnit_.size();
     if (prefix.empty())
         return count == 0 ? noIndex : Index(0);
-    // Term by term in stored order, passing over at once those that begin with another unit.
-    const std::size_t found = findUnit(firstUnit_, prefix.front(), [&](std::size_t i) {
+    // Term by term in stored order, passing over at once those that begin with another unit,
+    // and over most of the rest by their second unit, before reaching into the term.
+    const std::size_t found = findUnit(firstUnit_, prefix[0], [&](std::size_t i) {
+        if (prefix.size() >= 2 && secondUnit_[i] != prefix[1])
+            return false;
         const std::uint32_t begin = begin_[i];
         return begin_[i + 1] - begin >= prefix.size() &&
                std::u16string_view(units_.data() + begin, prefix.size()) == prefix;

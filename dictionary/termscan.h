@@ -12,7 +12,8 @@
 namespace dictionary {
 
 // A term list laid out for the search, once: the terms' units one after another in one
-// buffer, each term's first unit beside the others, and the longest term's length. The search
+// buffer, each term's first unit beside the others, its second in a row of their own, and
+// the longest term's length. The search
 // still goes through the terms one by one in stored order; the row of first units lets it pass
 // over a term that cannot begin with the text in one comparison, without reaching into the
 // term. The scan copies what it needs, so it does not refer to the list it was made from.
@@ -33,6 +34,7 @@ private:
     std::vector<char16_t> units_;      // every term's units, in stored order
     std::vector<std::uint32_t> begin_; // where term i begins in units_; one more than terms
     std::vector<char16_t> firstUnit_;  // term i's first unit (0 for an empty term)
+    std::vector<char16_t> secondUnit_; // its second (0 for a term shorter than two)
     std::size_t longestTerm_ = 0;
 };
 

@@ -321,11 +321,12 @@ private Q_SLOTS:
         QCOMPARE(scan.firstBeginningWith(u16(prefix)), Index(first));
     }
 
-    void firstUnitsFoundAlikeEightAtATimeAndOneByOne()
+    void firstUnitsFoundAlikeManyAtATimeAndOneByOne()
     {
-        // Every length around the block of eight, the unit wanted at every place and at
-        // several, some places refused: both ways visit the same places and stop at the same.
-        for (std::size_t length = 0; length <= 35; ++length) {
+        // Every length up to two stretches of thirty-two and a remainder, the unit wanted at
+        // every place and at several, some places refused: both ways visit the same places
+        // and stop at the same.
+        for (std::size_t length = 0; length <= 75; ++length) {
             for (std::size_t at = 0; at <= length; ++at) {
                 std::vector<char16_t> units(length, u'а');
                 for (std::size_t i = at; i < length; i += 7)
