@@ -315,9 +315,21 @@ void Form::placeOnScreen()
     if (startUpPosition_ == StartUpPosition::Manual)
         return;
     // The frame is the window manager's and its size is known only once the window is on
-    // screen: centred without it now, and once more when the frame is there.
+    // screen: centred with a likely frame now, and once more when its own is there.
     centrePending_ = borderStyle_ != BorderStyle::None;
     centreFrameOnScreen();
+}
+
+QMargins Form::likelyFrame() const
+{
+    // Until the window manager has framed this window, the frame of another of the program's
+    // framed windows is the best guess: centred with it, the window seldom moves once its own
+    // frame is known.
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window != windowHandle() && window->isVisible() && !window->frameMargins().isNull())
+            return window->frameMargins();
+    }
+    return {};
 }
 
 void Form::centreFrameOnScreen()
@@ -325,9 +337,11 @@ void Form::centreFrameOnScreen()
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (!frame.isNull())
         centrePending_ = false;
+    else
+        frame = likelyFrame();
     // A window's position is its frame's.
     QRect outer(QPoint(), size().grownBy(frame));
     outer.moveCenter(screen->availableGeometry().center());

@@ -163,6 +163,7 @@ private:
     void firstDisplay(ShowMode mode);
     void applyWindowFlags();
     void placeOnScreen();
+    QMargins likelyFrame() const;
     void centreFrameOnScreen();
     void applyMousePointer(MousePointer pointer);
     void firstFrameDrawn();
