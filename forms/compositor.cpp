@@ -1,5 +1,6 @@
 #include "forms/compositor.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #ifdef DICTION_HAVE_WAYLAND_CLIENT
@@ -33,6 +34,11 @@ Compositor probeCompositor()
     // A socket the compositor handed over is good for one connection, and that is Qt's.
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return Compositor::Unknown;
+    // A socket named by a relative name (wayland-0 when none is given) lies in the runtime
+    // directory: without one there is none to reach, and the library would say so on stderr.
+    if (!qgetenv("WAYLAND_DISPLAY").startsWith('/') &&
+        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return Compositor::None;
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return Compositor::None;
