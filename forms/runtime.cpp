@@ -106,9 +106,14 @@ void Runtime::formUnloaded(Form* form)
     unloaded_.emplace_back(form);
     unloadDialogsAbove(form);
     Application::instance()->whenNoHandlerRuns(this, [this] { deleteUnloadedForms(); });
+    noLongerLoaded(form);
+}
+
+void Runtime::noLongerLoaded(Form* form)
+{
     const auto found = std::ranges::find(loaded_, form);
     if (found == loaded_.end())
-        return; // it never loaded
+        return; // it never loaded, or has been counted out already
     loaded_.erase(found);
     if (loaded_.empty())
         lastFormGone();
@@ -133,12 +138,7 @@ void Runtime::formDestroyed(QObject* object)
     // Deleted by someone else while still loaded: it has gone all the same.
     auto* form = static_cast<Form*>(object);
     std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
-    const auto found = std::ranges::find(loaded_, form);
-    if (found == loaded_.end())
-        return;
-    loaded_.erase(found);
-    if (loaded_.empty())
-        lastFormGone();
+    noLongerLoaded(form);
 }
 
 void Runtime::deleteUnloadedForms()
@@ -216,9 +216,9 @@ std::vector<Form*> Runtime::formsInClosingOrder() const
 {
     // Dialogs first, the last opened first, then the other forms in the order they loaded.
     std::vector<Form*> order = loaded_;
-    std::ranges::stable_partition(order, [](const Form* form) { return form->isModal(); });
-    const auto modalEnd = std::ranges::find_if(order, [](const Form* f) { return !f->isModal(); });
-    std::reverse(order.begin(), modalEnd);
+    const auto others =
+        std::ranges::stable_partition(order, [](const Form* form) { return form->isModal(); });
+    std::reverse(order.begin(), others.begin());
     return order;
 }
 

@@ -89,6 +89,7 @@ private:
     void adopt(std::type_index type, Form* form);
     void formLoaded(Form* form);
     void formUnloaded(Form* form);
+    void noLongerLoaded(Form* form);
     void formDestroyed(QObject* object);
     void modalStarted(Form* dialog);
     void modalFinished();
