@@ -1,7 +1,6 @@
 #include "forms/notice.h"
 
 #include <QMessageBox>
-
 #include <QPointer>
 
 #include <utility>

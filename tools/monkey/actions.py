@@ -343,17 +343,16 @@ class Performer:
         return "done"
 
     def do_focus(self, action, scene):
-        window = self._window(action, scene)
-        if window is None:
-            return f"passed: no {action['on']} window"
-        self.display.xdotool("windowfocus", window.id)
-        return "done"
+        return self._xdotool_on_window("windowfocus", action, scene)
 
     def do_windowclose(self, action, scene):
+        return self._xdotool_on_window("windowclose", action, scene)
+
+    def _xdotool_on_window(self, command, action, scene):
         window = self._window(action, scene)
         if window is None:
             return f"passed: no {action['on']} window"
-        self.display.xdotool("windowclose", window.id)
+        self.display.xdotool(command, window.id)
         return "done"
 
     def do_close_box(self, action, scene):
