@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 #include "forms/application.h"
 #include "forms/platform.h"
 #include "forms/runtime.h"

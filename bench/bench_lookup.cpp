@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // How long one search and one display take on the real content, with the window's controls
 // replaced by plain substitutes.
 #include "dictionary/content.h"

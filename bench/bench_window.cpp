@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // What typing and pasting cost in the real dictionary window (offscreen unless a platform is
 // chosen): keystrokes and pastes end to end, Qt's text handling and layout included, beside
 // each the program's own share, the search it runs on the change; and what resident memory a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # embed_bytes(TARGET target SYMBOL name FILE path)
 # Compiles the bytes of FILE into TARGET as `extern const std::string_view name` (declare it in
 # a header of the target). The bytes are copied as they are, so no codec or resource system

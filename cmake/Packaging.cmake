@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # What a Linux install carries beside the program and its desktop files, and the Debian package:
 # `cpack -G DEB` in a build directory (tools/dev package uses the package preset) makes
 # diction_<version>-<release>_<arch>.deb from the install rules.
@@ -23,6 +26,18 @@ endfunction()
 
 set(linux "${PROJECT_SOURCE_DIR}/resources/linux")
 set(doc "${PROJECT_BINARY_DIR}/doc")
+# The copyright file carries the licences' texts as the machine-readable format has them: each
+# line indented by one blank, an empty line as a lone full stop.
+function(diction_license_paragraph file variable)
+    file(READ "${PROJECT_SOURCE_DIR}/LICENSES/${file}" text)
+    string(STRIP "${text}" text)
+    string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
+    string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
+    string(REPLACE "\n" "\n " text " ${text}")
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+diction_license_paragraph(MIT.txt DICTION_LICENSE_MIT)
+diction_license_paragraph(CC-BY-SA-4.0.txt DICTION_LICENSE_CC_BY_SA)
 configure_file("${linux}/copyright.in" "${doc}/copyright" @ONLY)
 diction_configure_compressed("${linux}/changelog.Debian.in" "${doc}/changelog.Debian")
 diction_configure_compressed("${linux}/diction.1.in" "${doc}/en/diction.1")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # The publisher, as the windows, the program file and the desktop files name it.
 set(DICTION_PUBLISHER "Издательство «Патоморф»" CACHE STRING "The publisher's name")
 set(DICTION_COPYRIGHT_YEAR 2026)

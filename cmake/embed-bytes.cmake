@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # Script mode: writes OUTPUT, a C++ source defining SYMBOL (a qualified name) as a
 # std::string_view over the bytes of INPUT.
 file(READ "${INPUT}" hex HEX)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64-win32 or
 # -posix): cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake ...
 set(CMAKE_SYSTEM_NAME Windows)

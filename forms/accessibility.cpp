@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 #include "forms/accessibility.h"
 
 #include "forms/linklabel.h"

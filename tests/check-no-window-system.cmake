@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # Starts the program where no window system can be reached and checks that it says so and
 # ends with a failing status, rather than aborting as Qt alone does.
 # -DPROGRAM=<the program> -DPLATFORM=<xcb or wayland>

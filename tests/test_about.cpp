@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The About dialog, opened from the dictionary window's menu, offscreen.
 #include "dictionary/windows1251.h"
 #include "forms/runtime.h"

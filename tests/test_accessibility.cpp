@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // What assistive technology and a dark desktop make of every window: the accessible tree with
 // its roles, names and descriptions, the link labels' press action, the list's selection, and
 // text that reads on its background under the default palette and a dark one.

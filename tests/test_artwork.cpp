@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The artwork as the files under resources/ hold it. The program icon: one 16-colour picture
 // drawn at 32 x 32 and 16 x 16, in an .ico of two 4-bit images and in PNGs. The pictures:
 // baseline JFIF files, each also drawn at twice the size for high-density screens.

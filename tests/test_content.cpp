@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The built-in content: every stated fact about the term list and the definition store, checked
 // against what the program actually embeds. A failure names the index and the text.
 #include "dictionary/content.h"

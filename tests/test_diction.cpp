@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The dictionary window through real key and mouse events, offscreen.
 #include "dictionary/content.h"
 #include "forms/runtime.h"

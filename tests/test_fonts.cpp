@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The faces of the windows' fixed texts. A label is drawn in its face alone, with no fallback
 // faces, so the face the machine resolves it to must have every character of its caption;
 // the controls that show what a user types or pastes keep the fallback faces.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The forms run time: the life of a form, activation, modality, the end of the program, the
 // error report, ending from outside, and the controls' own rules.
 #include "forms/error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The splash at start-up, the closing window, and the end of the program, offscreen.
 #include "forms/runtime.h"
 #include "support/fakeopener.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The search and the display operation, driven through plain substitutes of the window's
 // controls over the real content.
 #include "dictionary/content.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The search box's text box: editing by keys, mouse, menu, input methods and screen readers,
 // the same at a few characters and at megabytes, offscreen.
 #include "forms/edithistory.h"

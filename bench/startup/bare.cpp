@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The yardstick: a bare Qt Widgets window of the splash's size with a line of text (any
 // window with text has Qt load its fonts), shown at once.
 #include "endpoint.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // Start-up cost of the program's splash against a bare Qt Widgets window, launched in turns:
 //   first pixels   launch to the first pixels of the window drawn by the X server (DAMAGE),
 //                  with the CPU time, peak resident memory (wait4) and user-space

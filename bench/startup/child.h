@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A measured program's process. It is forked at once but held before its exec until

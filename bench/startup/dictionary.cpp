@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The program's own start, as its entry makes it: the run time and the splash, then the
 // dictionary window.
 #include "endpoint.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The lookup under libFuzzer. The input is read as a run of steps that the user and the window
 // take: typing, pasting (texts of any units, some of them megabytes long), choosing a row,
 // moving the caret, Enter, an activation. Two windows take every step, one running the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # Configures the program as a packager does, with the tests off, in a scratch build where Qt
 # Test cannot be found, and checks that nothing else the tests use was looked for either.
 # -DSOURCE=<source dir> -DBINARY=<scratch build dir> -DGENERATOR=<generator> -DCXX=<compiler>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package from the build, checks its control fields and contents, installs it
 # with dpkg into a scratch root of its own (fresh dpkg database), checks the installed files the
 # way a desktop uses them, and removes it again, leaving nothing behind.

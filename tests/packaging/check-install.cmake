@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # Installs the build into a fresh prefix and checks that everything a desktop needs is there.
 # -DBUILD=<build dir> -DPREFIX=<scratch prefix> -DAPP_ID=<application id>
 file(REMOVE_RECURSE "${PREFIX}")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The lookup's cases as plain data, shared by the lookup test and the check of the Windows

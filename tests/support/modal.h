@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Deals with a modal window that the code under test is about to open and wait on: once it is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Types text into a widget one character at a time, as a keyboard with any layout would;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The window system the program asks Qt for: Xwayland where the compositor leaves the frames
 // to Qt, the user's choice always, and nothing of it in the environment the program's own
 // children inherit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The real program under a headless weston, from the splash to its end: natively on Wayland,
 // and through Xwayland, which the program takes by itself there since weston leaves the
 // windows' frames to the program. Windows are read from weston's debug scene graph.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # Configures and builds the Windows check with the settings of the program's build, then runs
 # it under wine. The build directory is kept, so a second run builds only what changed.
 # -DSOURCE=<check's source dir> -DBINARY=<its build dir> -DGENERATOR=<generator>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 # cmake -DMAKE_PICTURES=... -DMAKE_ICON=... -DART_DIR=... -DRESOURCES_DIR=... -DOUT_DIR=... -P
 # Runs both generators into OUT_DIR and fails unless they make exactly the committed files under
 # RESOURCES_DIR/pictures and RESOURCES_DIR/icons, byte for byte.

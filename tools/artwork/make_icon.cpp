@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // make-icon SRCDIR OUTDIR
 //
 // Builds the program icon from the pixel art in SRCDIR/icon-32.txt and SRCDIR/icon-16.txt and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // make-pictures OUTDIR
 //
 // Draws the four illustration pictures of the dictionary and writes them as baseline JPEG files

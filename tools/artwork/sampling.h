@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The pictures are described in picture units: the pixels of the ordinary picture. A picture

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 """The driver's repertoire. plan() picks an action that fits what is on screen and returns it
 as a plain dict (what the action log keeps); perform() carries one out, on the window of the
 kind it names as that window is now. A logged action therefore replays as it was chosen."""

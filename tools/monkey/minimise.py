@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 """Cuts a finding's action log down to a short sequence that still shows the finding: delta
 debugging (ddmin) over the actions, each candidate replayed by monkey.py --replay, several
 at once on displays of their own. See README.md."""

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 """Random input for the dictionary under Xvfb: starts the program again and again, drives it
 with random typing, keys, pastes, clicks, menus, link clicks, closes and signals, and keeps
 every run that crashed, reported a sanitizer error, hung or ended wrongly. See README.md."""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 """The program under test: its environment (the sanitizers' options, a PATH with or without an
 opener), its process, and what its end and its stderr say."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 """What the program has on screen: its mapped windows, each told apart by title and window
 type, and the places in each that the driver aims at."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 """Who sends the program signals (--trace-signals). On a shared machine a signal the driver
 did not send makes an end look wrong that is not: strace, attached to the program, notes every
 signal with its sender. LeakSanitizer cannot run under ptrace, so runs traced so do without

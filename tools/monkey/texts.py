@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 """Random text to type and to paste. Pastes are made again from (mode, size, seed), so that an
 action log stays small and a replay pastes the same bytes."""
 

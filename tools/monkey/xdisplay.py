@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+# SPDX-License-Identifier: MIT
+
 """The X display the program runs on: a private Xvfb, optionally openbox, and the X tools
 (xdotool, xclip, xwininfo, xprop, import) that look at windows and send input."""
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
 // The dictionary's content and lookup, and the program file's resources, as a Windows build of
 // the program has them.
 #include "checks.h"
