@@ -10,6 +10,11 @@ endif()
 
 include(GNUInstallDirs)
 
+# The faces the windows are laid out for stand in for the ones they name (forms/fonts.cpp):
+# Liberation Sans for Arial and MS Sans Serif, with Arial's metrics, and DejaVu Sans Bold for
+# Arial Black.
+set(DICTION_FONT_PACKAGES fonts-liberation2 fonts-dejavu-core)
+
 set(DICTION_PACKAGE_RELEASE 1)
 set(DICTION_PACKAGE_VERSION "${PROJECT_VERSION}-${DICTION_PACKAGE_RELEASE}")
 set(DICTION_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/diction")
@@ -76,9 +81,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DICTION_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the program links come from dpkg-shlibdeps; what it loads at run time is named
-# here: the X11 platform plugin and a font with Cyrillic letters of Arial's metrics.
+# here: the X11 platform plugin and the fonts the windows are laid out with, each without an
+# alternative, since another face lays the captions out otherwise (tests/packaging checks that
+# they show whole with these fonts alone).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2 | fonts-dejavu-core")
+list(JOIN DICTION_FONT_PACKAGES ", " font_depends)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ${font_depends}")
 # Native Wayland, and the opener of the publisher's site.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 

@@ -5,6 +5,8 @@
 
 #include "forms/form.h"
 
+#include <QScopedValueRollback>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -23,6 +25,7 @@ MultiLineTextBox::MultiLineTextBox(Form& form, QAnyStringView name)
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WordWrap);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineTextBox::fitScrollBar);
 }
 
 void MultiLineTextBox::setLocked(bool locked)
@@ -34,8 +37,36 @@ void MultiLineTextBox::setLocked(bool locked)
 
 void MultiLineTextBox::setScrollBars(bool shown)
 {
-    setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    scrollBarWhenCut_ = !shown;
+    setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitScrollBar();
+}
+
+// Qt's own choice (ScrollBarAsNeeded) counts the empty line after a closing line break too,
+// which would give a text that fits a scroll bar for nothing.
+void MultiLineTextBox::fitScrollBar()
+{
+    if (!scrollBarWhenCut_ || fitting_)
+        return;
+    const QScopedValueRollback fitting(fitting_, true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!textFits())
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+// Laid out as wide as the box is now, the text down to its last character that is not a
+// line break or a blank fits its height.
+bool MultiLineTextBox::textFits() const
+{
+    qreal height = document()->documentMargin();
+    qreal needed = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        height += blockBoundingRect(block).height();
+        if (!block.text().trimmed().isEmpty())
+            needed = height;
+    }
+    return needed <= viewport()->height();
 }
 
 void MultiLineTextBox::setTextAlignment(Alignment alignment)
@@ -59,7 +90,17 @@ void MultiLineTextBox::setText(const QString& text)
 bool MultiLineTextBox::event(QEvent* event)
 {
     colors_.handle(*event);
-    return QPlainTextEdit::event(event);
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::FontChange)
+        fitScrollBar();
+    return handled;
+}
+
+void MultiLineTextBox::resizeEvent(QResizeEvent* event)
+{
+    // Also the viewport's: a scroll bar that comes or goes narrows or widens it.
+    QPlainTextEdit::resizeEvent(event);
+    fitScrollBar();
 }
 
 } // namespace forms

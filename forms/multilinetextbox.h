@@ -29,6 +29,9 @@ public:
     {
         setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
     }
+    // Shown: a vertical scroll bar always. Not shown: none while the text fits the box, as it
+    // does in the faces the box is laid out for; where a wider face would cut the text short,
+    // a vertical one comes, so that the text can still be read to its end.
     void setScrollBars(bool shown);
     // Every line aligned alike.
     void setTextAlignment(Alignment alignment);
@@ -38,9 +41,16 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Without scroll bars: shows one only where the text is cut short.
+    void fitScrollBar();
+    bool textFits() const;
+
     ControlColors colors_{*this, QPalette::Base, QPalette::Text};
+    bool scrollBarWhenCut_ = false;
+    bool fitting_ = false;
 };
 
 } // namespace forms

@@ -16,6 +16,7 @@
 
 #include <QClipboard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -113,7 +114,9 @@ private Q_SLOTS:
         withDialog([&](about& dialog) {
             QCOMPARE(dialog.Text1.Text(), storedNote());
             QVERIFY(dialog.Text1.isReadOnly());
-            QCOMPARE(dialog.Text1.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            // No scroll bar while the note fits, as it does in the faces it is laid out for
+            // (tests/packaging checks a wider one).
+            QVERIFY(!dialog.Text1.verticalScrollBar()->isVisible());
             dialog.Text1.setFocus();
             typeText(&dialog.Text1, u"абв"_s);
             QTest::keyClick(&dialog.Text1, Qt::Key_Backspace);

@@ -7,7 +7,7 @@
 # -DCPACK=<cpack> -DCONFIG=<CPackConfig.cmake> -DDPKG=<dpkg> -DDPKG_DEB=<dpkg-deb>
 # -DDESKTOP_FILE_VALIDATE=<path or empty> -DAPPSTREAMCLI=<path or empty> -DSCRATCH=<dir>
 # -DAPP_ID=<application id> -DVERSION=<package version> -DMAINTAINER=<maintainer field>
-# -DFILE=<file>
+# -DFILE=<file> -DFONT_PACKAGES=<the font packages, separated by commas>
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
@@ -62,11 +62,18 @@ expect_equal(Architecture "${Architecture}" "${architecture}")
 expect_equal(Section "${Section}" education)
 expect_equal(Maintainer "${Maintainer}" "${MAINTAINER}")
 # dpkg-shlibdeps names the libraries' packages with their least versions; the platform plugin
-# and the font are named by hand.
+# and the fonts are named by hand, each font on its own: an alternative would let apt take a
+# face the windows are not laid out for.
 foreach(dependency "libc6 \\(>= " "libqt6core6 \\(>= 6" "libqt6gui6 \\(>= 6"
-                   "libqt6widgets6 \\(>= 6" "libstdc\\+\\+6 \\(>= " "qt6-qpa-plugins"
-                   "fonts-liberation2 \\| fonts-dejavu-core")
+                   "libqt6widgets6 \\(>= 6" "libstdc\\+\\+6 \\(>= " "qt6-qpa-plugins")
     expect_match(Depends "${Depends}" "(^|, )${dependency}")
+endforeach()
+if(NOT FONT_PACKAGES)
+    message(FATAL_ERROR "no font packages given")
+endif()
+string(REPLACE "," ";" FONT_PACKAGES "${FONT_PACKAGES}")
+foreach(font IN LISTS FONT_PACKAGES)
+    expect_match(Depends "${Depends}" "(^|, )${font}(, |$)")
 endforeach()
 expect_match(Recommends "${Recommends}" "(^|, )qt6-wayland(,|$)")
 # An English synopsis without a full stop, then paragraphs in English and in Russian.
