@@ -3,8 +3,8 @@
 
 // What typing and pasting cost in the real dictionary window (offscreen unless a platform is
 // chosen): keystrokes and pastes end to end, Qt's text handling and layout included, beside
-// each the program's own share, the search it runs on the change; and what resident memory a
-// huge paste leaves behind.
+// each the program's own share, the search it runs on the change; what resident memory a
+// huge paste leaves behind; and, for comparison, a line edit in the search box's place.
 #include "dictionary/content.h"
 #include "dictionary/lookup.h"
 #include "forms/application.h"
@@ -15,10 +15,13 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 namespace {
 
@@ -227,6 +230,68 @@ void programShareOfMebibyte(benchmark::State& state)
 }
 BENCHMARK(programShareOfMebibyte)->Unit(benchmark::kMicrosecond);
 
+// For comparison: a line edit where the search box is, of its size, with its length limit
+// (32767 characters) lifted, shown only for its own measurements.
+QLineEdit* lineEdit = nullptr;
+
+template <class Measure> void withLineEdit(benchmark::State& state, Measure measure)
+{
+    lineEdit->show();
+    lineEdit->setFocus();
+    settle();
+    measure();
+    state.SetItemsProcessed(2 * state.iterations());
+    lineEdit->hide();
+    box().SetFocus();
+    settle();
+}
+
+void lineEditKeystrokes(benchmark::State& state, const QString& text)
+{
+    withLineEdit(state, [&] {
+        lineEdit->setText(text);
+        lineEdit->end(false);
+        settle();
+        for (auto _ : state) {
+            QTest::sendKeyEvent(QTest::Click, lineEdit, Qt::Key_unknown, QStringLiteral("а"),
+                                Qt::NoModifier);
+            QTest::keyClick(lineEdit, Qt::Key_Backspace);
+            settle();
+        }
+    });
+}
+
+void lineEditKeystroke(benchmark::State& state)
+{
+    lineEditKeystrokes(state, QStringLiteral("ане"));
+}
+BENCHMARK(lineEditKeystroke)->Unit(benchmark::kMicrosecond);
+
+void lineEditKeystrokeAfterMebibyte(benchmark::State& state)
+{
+    lineEditKeystrokes(state, mebibyte);
+}
+BENCHMARK(lineEditKeystrokeAfterMebibyte)->Unit(benchmark::kMillisecond);
+
+void lineEditPasteMebibyte(benchmark::State& state)
+{
+    withLineEdit(state, [&] {
+        QGuiApplication::clipboard()->setText(mebibyte);
+        for (auto _ : state) {
+            state.PauseTiming();
+            lineEdit->setText(QStringLiteral("ане"));
+            lineEdit->selectAll();
+            settle();
+            state.ResumeTiming();
+            QTest::keyClick(lineEdit, Qt::Key_V, Qt::ControlModifier);
+            settle();
+        }
+        if (lineEdit->text().size() != mebibyte.size())
+            state.SkipWithError("the paste did not arrive");
+    });
+}
+BENCHMARK(lineEditPasteMebibyte)->Unit(benchmark::kMillisecond);
+
 // The offscreen platform's complaints about popups it cannot raise, once per menu shown.
 QtMessageHandler standardHandler = nullptr;
 
@@ -247,6 +312,11 @@ int main(int argc, char* argv[])
     forms::Runtime runtime;
     window = &forms::form<Diction>();
     window->Show();
+    QLineEdit line(box().parentWidget());
+    line.setGeometry(box().geometry());
+    line.setMaxLength(std::numeric_limits<int>::max());
+    line.hide();
+    lineEdit = &line;
     settle();
     box().SetFocus();
 

@@ -8,6 +8,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,6 +20,46 @@ namespace {
 bool found(const QString& program)
 {
     return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+// Weston binds its Xwayland's socket in /tmp/.X11-unix, a fixed place, and ends when the
+// folder is not there. A booted system makes it at start; a fresh chroot or container has
+// none. Made as an X server makes it: open to every user, sticky, so that none can remove
+// another's socket.
+bool makeX11SocketFolder(QString& error)
+{
+    const char* folder = "/tmp/.X11-unix";
+    if (::mkdir(folder, 01777) != 0 && errno != EEXIST) {
+        error = u"cannot make /tmp/.X11-unix for Xwayland's socket: "_s +
+                QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat status {};
+    if (::stat(folder, &status) != 0 || !S_ISDIR(status.st_mode)) {
+        error = u"/tmp/.X11-unix is not a folder"_s;
+        return false;
+    }
+    // mkdir leaves out what the umask takes away; a folder that was there is left as it is.
+    if ((status.st_mode & 07777) != 01777 && status.st_uid == ::geteuid())
+        ::chmod(folder, 01777);
+    return true;
+}
+
+// The last lines of a log, where a program that gives up says why, as many as a test's
+// failure message keeps (QTest cuts it at 1024 bytes).
+QString tail(const QString& log)
+{
+    constexpr qsizetype room = 640;
+    QStringList lines = log.trimmed().split(u'\n');
+    QStringList kept;
+    qsizetype size = 0;
+    while (!lines.isEmpty() && size + lines.last().toUtf8().size() < room) {
+        size += lines.last().toUtf8().size() + 1;
+        kept.prepend(lines.takeLast());
+    }
+    if (kept.isEmpty() && !lines.isEmpty())
+        kept << lines.last().right(room);
+    return kept.join(u'\n');
 }
 
 } // namespace
@@ -64,8 +109,11 @@ bool HeadlessWeston::start(bool withXwayland, QString& error)
                              u"--socket="_s + socket_,
                              u"--width=%1"_s.arg(width),
                              u"--height=%1"_s.arg(height)};
-    if (withXwayland)
+    if (withXwayland) {
+        if (!makeX11SocketFolder(error))
+            return false;
         arguments << u"--xwayland"_s;
+    }
     weston_.start(u"weston"_s, arguments);
     if (!weston_.waitForStarted(5000)) {
         error = u"weston does not start: "_s + weston_.errorString();
@@ -77,7 +125,8 @@ bool HeadlessWeston::start(bool withXwayland, QString& error)
     const QString socketPath = runtimeDir_.filePath(socket_);
     while (!deadline.hasExpired()) {
         if (weston_.state() == QProcess::NotRunning) {
-            error = u"weston ended at once:\n"_s + log();
+            // What it wrote last is why.
+            error = u"weston ended at once; its log ends:\n"_s + tail(log());
             return false;
         }
         weston_.waitForReadyRead(50);
@@ -89,7 +138,7 @@ bool HeadlessWeston::start(bool withXwayland, QString& error)
         if (QFileInfo::exists(socketPath) && (!withXwayland || !xDisplay_.isEmpty()))
             return true;
     }
-    error = u"weston's socket does not come up:\n"_s + log();
+    error = u"weston's socket does not come up; its log ends:\n"_s + tail(log());
     return false;
 }
 
