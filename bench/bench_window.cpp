@@ -234,13 +234,12 @@ BENCHMARK(programShareOfMebibyte)->Unit(benchmark::kMicrosecond);
 // (32767 characters) lifted, shown only for its own measurements.
 QLineEdit* lineEdit = nullptr;
 
-template <class Measure> void withLineEdit(benchmark::State& state, Measure measure)
+template <class Measure> void withLineEdit(Measure measure)
 {
     lineEdit->show();
     lineEdit->setFocus();
     settle();
     measure();
-    state.SetItemsProcessed(2 * state.iterations());
     lineEdit->hide();
     box().SetFocus();
     settle();
@@ -248,7 +247,7 @@ template <class Measure> void withLineEdit(benchmark::State& state, Measure meas
 
 void lineEditKeystrokes(benchmark::State& state, const QString& text)
 {
-    withLineEdit(state, [&] {
+    withLineEdit([&] {
         lineEdit->setText(text);
         lineEdit->end(false);
         settle();
@@ -258,6 +257,7 @@ void lineEditKeystrokes(benchmark::State& state, const QString& text)
             QTest::keyClick(lineEdit, Qt::Key_Backspace);
             settle();
         }
+        state.SetItemsProcessed(2 * state.iterations());
     });
 }
 
@@ -275,7 +275,7 @@ BENCHMARK(lineEditKeystrokeAfterMebibyte)->Unit(benchmark::kMillisecond);
 
 void lineEditPasteMebibyte(benchmark::State& state)
 {
-    withLineEdit(state, [&] {
+    withLineEdit([&] {
         QGuiApplication::clipboard()->setText(mebibyte);
         for (auto _ : state) {
             state.PauseTiming();
