@@ -5,6 +5,7 @@
 
 #include "forms/accessibility.h"
 #include "forms/fonts.h"
+#include "textbox/textboxaccessible.h"
 
 #include <QThread>
 
@@ -47,6 +48,7 @@ Application::Application(int& argc, char** argv)
     qInstallMessageHandler(messagesBeforeStart);
     setQuitOnLastWindowClosed(false);
     installAccessibleInterfaces();
+    textbox::installAccessibility();
     for (const QString& face : installFontSubstitutes())
         qWarning("No font with Cyrillic letters stands in for \"%s\"; install fonts-dejavu-core.",
                  qPrintable(face));

@@ -19,7 +19,9 @@
 #include "support/modal.h"
 #include "support/mouse.h"
 #include "support/testmain.h"
+#include "support/textboxform.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -163,6 +165,15 @@ class FormsTest : public QObject {
 
 private:
     FreshRuntime runtime_;
+
+    // The form with two text boxes, shown, the first box focused; whether it became active.
+    static bool showTextBoxForm()
+    {
+        TextBoxForm& form = forms::form<TextBoxForm>();
+        form.Show();
+        form.box.SetFocus();
+        return QTest::qWaitForWindowActive(&form) && form.box.hasFocus();
+    }
 
 private Q_SLOTS:
     void init() { runtime_.start(); }
@@ -574,6 +585,88 @@ private Q_SLOTS:
         QCOMPARE(list.Text(), QString());
         QVERIFY_THROWS_EXCEPTION(forms::Error, list.setListIndex(2));
         QVERIFY_THROWS_EXCEPTION(forms::Error, list.setListIndex(-2));
+    }
+
+    void textBoxKeyDownComesBeforeTheKeyIsHandled_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("code");
+        QTest::newRow("a letter") << Qt::Key_A << int('A');
+        QTest::newRow("left") << Qt::Key_Left << forms::keys::left;
+        QTest::newRow("backspace") << Qt::Key_Backspace << 8;
+        QTest::newRow("enter") << Qt::Key_Return << forms::keys::enter;
+        QTest::newRow("up") << Qt::Key_Up << forms::keys::up;
+        QTest::newRow("down") << Qt::Key_Down << forms::keys::down;
+    }
+
+    void textBoxKeyDownComesBeforeTheKeyIsHandled()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(int, code);
+        QVERIFY(showTextBoxForm());
+        forms::TextBox& box = forms::form<TextBoxForm>().box;
+        box.setText(u"абв"_s);
+        box.setSelStart(2);
+        std::vector<std::pair<int, QString>> downs;
+        std::vector<int> ups;
+        connect(&box, &forms::TextBox::KeyDown, this,
+                [&](int keyCode) { downs.emplace_back(keyCode, box.Text()); });
+        connect(&box, &forms::TextBox::KeyUp, this, [&](int keyCode) { ups.push_back(keyCode); });
+        QTest::keyPress(&box, key);
+        QCOMPARE(downs.size(), 1u);
+        QCOMPARE(downs[0].first, code);
+        QCOMPARE(downs[0].second, u"абв"_s); // the box had not handled it yet
+        QVERIFY(ups.empty());
+        QTest::keyRelease(&box, key);
+        QCOMPARE(ups, std::vector<int>({code}));
+    }
+
+    void textBoxKeyUpOnlyAfterItsOwnPress()
+    {
+        QVERIFY(showTextBoxForm());
+        TextBoxForm& form = forms::form<TextBoxForm>();
+        forms::TextBox& box = form.box;
+        std::vector<int> ups;
+        connect(&box, &forms::TextBox::KeyUp, this, [&](int keyCode) { ups.push_back(keyCode); });
+        // A release whose press went elsewhere (Enter that closed a message box).
+        QTest::keyRelease(&box, Qt::Key_Return);
+        QVERIFY(ups.empty());
+
+        // A press seen, then the focus leaves before the release.
+        QTest::keyPress(&box, Qt::Key_Return);
+        form.other.SetFocus();
+        QTest::keyRelease(&box, Qt::Key_Return);
+        QVERIFY(ups.empty());
+
+        // A held key repeats; only the last release counts.
+        box.SetFocus();
+        QTest::keyPress(&box, Qt::Key_A);
+        QTest::sendKeyEvent(QTest::Release, &box, Qt::Key_A, u"a"_s, Qt::NoModifier);
+        QVERIFY(!ups.empty());
+        ups.clear();
+        QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, u"b"_s, true);
+        QTest::keyPress(&box, Qt::Key_B);
+        QApplication::sendEvent(&box, &repeatRelease);
+        QVERIFY(ups.empty());
+        QTest::keyRelease(&box, Qt::Key_B);
+        QCOMPARE(ups, std::vector<int>({'B'}));
+    }
+
+    void textBoxRaisesChangeAndReportsTab()
+    {
+        QVERIFY(showTextBoxForm());
+        TextBoxForm& form = forms::form<TextBoxForm>();
+        QStringList changes;
+        std::vector<int> downs;
+        connect(&form.box, &forms::TextBox::Change, this, [&] { changes << form.box.Text(); });
+        connect(&form.box, &forms::TextBox::KeyDown, this,
+                [&](int keyCode) { downs.push_back(keyCode); });
+        form.box.setText(u"абв"_s);
+        QTest::keyClick(&form.box, Qt::Key_Backspace);
+        QCOMPARE(changes, QStringList({u"абв"_s, u"аб"_s}));
+        QTest::keyClick(&form.box, Qt::Key_Tab); // reported, and the focus moves on
+        QCOMPARE(downs, std::vector<int>({8, 9}));
+        QCOMPARE(QApplication::focusWidget(), &form.other);
     }
 
     void stackingFrontToBack()

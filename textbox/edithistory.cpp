@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/edithistory.h"
+#include "textbox/edithistory.h"
 
-namespace forms {
+namespace textbox {
 
 void EditHistory::record(EditStep step)
 {
@@ -108,4 +108,4 @@ const EditStep* EditHistory::redo()
     return &steps_[done_++];
 }
 
-} // namespace forms
+} // namespace textbox

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace forms {
+namespace textbox {
 
 // One change of a text: `text` inserted at, or removed from, `position`.
 struct EditCommand {
@@ -46,4 +46,4 @@ struct EditStep {
     }
 };
 
-} // namespace forms
+} // namespace textbox

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace forms::boundaries {
+namespace textbox::boundaries {
 
 // Where the caret may stop and what a word is, found by QTextBoundaryFinder over a short
 // stretch of the text on the side looked at, so that the cost never grows with the text. A
@@ -33,4 +33,4 @@ std::pair<qsizetype, qsizetype> wordAt(const QString& text, qsizetype position);
 // The sentence around `position`.
 std::pair<qsizetype, qsizetype> sentenceAt(const QString& text, qsizetype position);
 
-} // namespace forms::boundaries
+} // namespace textbox::boundaries

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/textmodel.h"
+#include "textbox/textmodel.h"
 
 #include <ranges>
 
-namespace forms {
+namespace textbox {
 
 QString TextModel::selectedText() const
 {
@@ -123,4 +123,4 @@ bool TextModel::redo()
     return true;
 }
 
-} // namespace forms
+} // namespace textbox

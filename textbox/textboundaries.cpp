@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/textboundaries.h"
+#include "textbox/textboundaries.h"
 
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 
-namespace forms::boundaries {
+namespace textbox::boundaries {
 namespace {
 
 // How far a search looks: a cluster is never this long in real text, a word rarely.
@@ -202,4 +202,4 @@ std::pair<qsizetype, qsizetype> sentenceAt(const QString& text, qsizetype positi
     return itemAt(QTextBoundaryFinder::Sentence, text, position, wordReach);
 }
 
-} // namespace forms::boundaries
+} // namespace textbox::boundaries

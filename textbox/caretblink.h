@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace forms {
+namespace textbox {
 
 // The blinking of a text box's caret, at the platform's cursor flash time; a flash time of 0
 // keeps the caret shown. Its timer is its own, a child of the box.
@@ -30,4 +30,4 @@ private:
     bool shown_ = false;
 };
 
-} // namespace forms
+} // namespace textbox

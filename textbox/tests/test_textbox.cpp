@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-// The search box's text box: editing by keys, mouse, menu, input methods and screen readers,
-// the same at a few characters and at megabytes, offscreen.
-#include "forms/edithistory.h"
-#include "forms/keys.h"
-#include "forms/textbox.h"
-#include "forms/textboxaccessible.h"
-#include "support/freshruntime.h"
-#include "support/testmain.h"
-#include "support/textboxform.h"
+// The text box: editing by keys, mouse, menu, input methods and screen readers, the same at a
+// few characters and at megabytes, offscreen and (test_textbox_x11) on an X server.
+#include "markedtext.h"
+#include "textbox/accessibleevents.h"
+#include "textbox/edithistory.h"
+#include "textbox/textbox.h"
+#include "textbox/textboxaccessible.h"
+#include "textboxwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,6 +22,7 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 
+#include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -129,24 +129,24 @@ class TextBoxTest : public QObject {
     Q_OBJECT
 
 private:
-    FreshRuntime runtime_;
-    TextBoxForm* form_ = nullptr;
+    std::unique_ptr<TextBoxWindow> window_;
 
-    forms::TextBox& box() { return form_->box; }
+    textbox::TextBox& box() { return window_->box; }
 
-    void setState(forms::TextBox& target, const MarkedText& state)
+    void setState(textbox::TextBox& target, const MarkedText& state)
     {
         target.setText(state.text);
         target.setSelection(int(state.anchor), int(state.caret - state.anchor));
     }
 
     // The box's text, caret and anchor.
-    static std::tuple<QString, int, int> stateOf(const forms::TextBox& target)
+    static std::tuple<QString, int, int> stateOf(const textbox::TextBox& target)
     {
-        const int anchor = !target.hasSelectedText()                      ? target.SelStart()
-                           : target.SelStart() == target.selectionStart() ? target.selectionEnd()
-                                                                          : target.selectionStart();
-        return {target.Text(), target.SelStart(), anchor};
+        const int anchor = !target.hasSelectedText() ? target.cursorPosition()
+                           : target.cursorPosition() == target.selectionStart()
+                               ? target.selectionEnd()
+                               : target.selectionStart();
+        return {target.text(), target.cursorPosition(), anchor};
     }
 
     static std::tuple<QString, int, int> stateOf(const MarkedText& marked)
@@ -165,11 +165,11 @@ private:
 private Q_SLOTS:
     void init()
     {
-        runtime_.start();
-        form_ = &forms::form<TextBoxForm>();
-        form_->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form_));
-        box().SetFocus();
+        window_ = std::make_unique<TextBoxWindow>();
+        window_->show();
+        window_->activateWindow(); // with no window manager to do it
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        box().setFocus();
         QGuiApplication::clipboard()->clear();
     }
 
@@ -177,7 +177,7 @@ private Q_SLOTS:
     {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        runtime_.stop();
+        window_.reset();
     }
 
     // Every editing key, at each length.
@@ -264,13 +264,13 @@ private Q_SLOTS:
         const MarkedText wanted = unmark(expected, before, after);
         setState(box(), initial);
         QCOMPARE(stateOf(box()), stateOf(initial));
-        QSignalSpy changes(&box(), &forms::TextBox::Change);
+        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
         QTest::keySequence(&box(), keys);
         QCOMPARE(stateOf(box()), stateOf(wanted));
         QCOMPARE(changes.count(), wanted.text == initial.text ? 0 : 1);
         // What is laid out stays around the caret and bounded, whatever the length.
         const auto [from, to] = box().laidOutStretch();
-        QVERIFY(from <= box().SelStart() && box().SelStart() <= to);
+        QVERIFY(from <= box().cursorPosition() && box().cursorPosition() <= to);
         QVERIFY2(to - from < 2048, qPrintable(u"%1 to %2"_s.arg(from).arg(to)));
     }
 
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), u"cd"_s);
         QCOMPARE(stateOf(box()), stateOf(unmark(u"ab|ef"_s, before, after)));
 
-        QSignalSpy changes(&box(), &forms::TextBox::Change);
+        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
         QGuiApplication::clipboard()->setText(u"ЖЗ😀"_s);
         QTest::keySequence(&box(), binding(QKeySequence::Paste));
         QCOMPARE(stateOf(box()), stateOf(unmark(u"abЖЗ😀|ef"_s, before, after)));
@@ -314,48 +314,48 @@ private Q_SLOTS:
     // edited like any text.
     void megabytePasteStaysEditable()
     {
-        QSignalSpy changes(&box(), &forms::TextBox::Change);
+        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
         QGuiApplication::clipboard()->setText(mebibyte);
         QTest::keyClick(&box(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(box().Text(), mebibyte);
+        QCOMPARE(box().text(), mebibyte);
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(box().SelStart(), mebibyte.size());
+        QCOMPARE(box().cursorPosition(), mebibyte.size());
         QVERIFY(!box().grab().isNull());
 
         QTest::keyClick(&box(), Qt::Key_A);
-        QCOMPARE(box().Text().size(), mebibyte.size() + 1);
+        QCOMPARE(box().text().size(), mebibyte.size() + 1);
         QTest::keyClick(&box(), Qt::Key_Backspace);
         QTest::keyClick(&box(), Qt::Key_Left);
         QTest::keyClick(&box(), Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(box().SelStart(), mebibyte.size() - 2);
+        QCOMPARE(box().cursorPosition(), mebibyte.size() - 2);
         QCOMPARE(box().selectedText(), u"ж"_s);
         QTest::keyClick(&box(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"ж"_s);
         QTest::keyClick(&box(), Qt::Key_Home);
-        QCOMPARE(box().SelStart(), 0);
+        QCOMPARE(box().cursorPosition(), 0);
         QTest::keyClick(&box(), Qt::Key_Delete);
-        QCOMPARE(box().Text().size(), mebibyte.size() - 1);
+        QCOMPARE(box().text().size(), mebibyte.size() - 1);
         QTest::keyClick(&box(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(box().Text(), mebibyte);
+        QCOMPARE(box().text(), mebibyte);
 
         box().setText(u"рак"_s);
-        QCOMPARE(box().Text(), u"рак"_s);
+        QCOMPARE(box().text(), u"рак"_s);
         QCOMPARE(box().laidOutStretch(), std::make_pair(0, 3));
         box().setText(mebibyte);
-        QCOMPARE(box().Text(), mebibyte);
-        QCOMPARE(box().SelStart(), mebibyte.size());
+        QCOMPARE(box().text(), mebibyte);
+        QCOMPARE(box().cursorPosition(), mebibyte.size());
     }
 
     void changeIsRaisedOncePerChange()
     {
-        QSignalSpy changes(&box(), &forms::TextBox::Change);
+        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
         QString seen;
-        connect(&box(), &forms::TextBox::Change, this, [&] { seen = box().Text(); });
+        connect(&box(), &textbox::TextBox::textChanged, this, [&] { seen = box().text(); });
         box().setText(u"абв"_s);
         QCOMPARE(changes.count(), 1); // at once, within setText
         QCOMPARE(seen, u"абв"_s);
         box().setText(u"абв"_s);
-        box().setSelStart(1);
+        box().setCursorPosition(1);
         box().selectAll();
         QCOMPARE(changes.count(), 1); // no change of the text, no Change
         box().insert(u"где"_s);       // replaces the selection: one change
@@ -369,74 +369,15 @@ private Q_SLOTS:
     void changeComesFromNestedCalls()
     {
         QStringList seen;
-        connect(&box(), &forms::TextBox::Change, this, [&] {
-            seen << box().Text();
-            if (box().Text() == u"а"_s)
+        connect(&box(), &textbox::TextBox::textChanged, this, [&] {
+            seen << box().text();
+            if (box().text() == u"а"_s)
                 box().setText(u"аневризма"_s); // as the lookup's display does
         });
         QTest::sendKeyEvent(QTest::Click, &box(), Qt::Key_unknown, u"а"_s, Qt::NoModifier);
         QCOMPARE(seen, QStringList({u"а"_s, u"аневризма"_s}));
-        QCOMPARE(box().Text(), u"аневризма"_s);
-        QCOMPARE(box().SelStart(), 9);
-    }
-
-    void keyDownComesBeforeTheKeyIsHandled_data()
-    {
-        QTest::addColumn<Qt::Key>("key");
-        QTest::addColumn<int>("code");
-        QTest::newRow("a letter") << Qt::Key_A << int('A');
-        QTest::newRow("left") << Qt::Key_Left << forms::keys::left;
-        QTest::newRow("backspace") << Qt::Key_Backspace << 8;
-        QTest::newRow("enter") << Qt::Key_Return << forms::keys::enter;
-        QTest::newRow("up") << Qt::Key_Up << forms::keys::up;
-        QTest::newRow("down") << Qt::Key_Down << forms::keys::down;
-    }
-
-    void keyDownComesBeforeTheKeyIsHandled()
-    {
-        QFETCH(Qt::Key, key);
-        QFETCH(int, code);
-        setState(box(), unmark(u"аб|в"_s));
-        std::vector<std::pair<int, QString>> downs;
-        std::vector<int> ups;
-        connect(&box(), &forms::TextBox::KeyDown, this,
-                [&](int keyCode) { downs.emplace_back(keyCode, box().Text()); });
-        connect(&box(), &forms::TextBox::KeyUp, this, [&](int keyCode) { ups.push_back(keyCode); });
-        QTest::keyPress(&box(), key);
-        QCOMPARE(downs.size(), 1u);
-        QCOMPARE(downs[0].first, code);
-        QCOMPARE(downs[0].second, u"абв"_s); // the box had not handled it yet
-        QVERIFY(ups.empty());
-        QTest::keyRelease(&box(), key);
-        QCOMPARE(ups, std::vector<int>({code}));
-    }
-
-    void keyUpOnlyAfterItsOwnPress()
-    {
-        std::vector<int> ups;
-        connect(&box(), &forms::TextBox::KeyUp, this, [&](int keyCode) { ups.push_back(keyCode); });
-        // A release whose press went elsewhere (Enter that closed a message box).
-        QTest::keyRelease(&box(), Qt::Key_Return);
-        QVERIFY(ups.empty());
-
-        // A press seen, then the focus leaves before the release.
-        QTest::keyPress(&box(), Qt::Key_Return);
-        form_->other.SetFocus();
-        QTest::keyRelease(&box(), Qt::Key_Return);
-        QVERIFY(ups.empty());
-
-        // A held key repeats; only the last release counts.
-        box().SetFocus();
-        QTest::keyPress(&box(), Qt::Key_A);
-        QTest::sendKeyEvent(QTest::Release, &box(), Qt::Key_A, u"a"_s, Qt::NoModifier);
-        QVERIFY(!ups.empty());
-        ups.clear();
-        QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, u"b"_s, true);
-        QTest::keyPress(&box(), Qt::Key_B);
-        QApplication::sendEvent(&box(), &repeatRelease);
-        QVERIFY(ups.empty());
-        QTest::keyRelease(&box(), Qt::Key_B);
-        QCOMPARE(ups, std::vector<int>({'B'}));
+        QCOMPARE(box().text(), u"аневризма"_s);
+        QCOMPARE(box().cursorPosition(), 9);
     }
 
     void windowKeysAreLeftToTheWindow_data()
@@ -460,15 +401,11 @@ private Q_SLOTS:
 
     void tabMovesTheFocusOn()
     {
-        std::vector<int> downs;
-        connect(&box(), &forms::TextBox::KeyDown, this,
-                [&](int keyCode) { downs.push_back(keyCode); });
         box().setText(u"абв"_s);
         QTest::keyClick(&box(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &form_->other);
-        QCOMPARE(box().Text(), u"абв"_s);
-        QCOMPARE(downs, std::vector<int>({9}));
-        QTest::keyClick(&form_->other, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), &window_->other);
+        QCOMPARE(box().text(), u"абв"_s);
+        QTest::keyClick(&window_->other, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), &box());
         QVERIFY(box().hasSelectedText()); // as a line edit, the text is selected on Tab
     }
@@ -480,16 +417,16 @@ private Q_SLOTS:
         QTest::keyClicks(&box(), u"abc"_s);
         QTest::keyClick(&box(), Qt::Key_Backspace);
         QTest::keyClicks(&box(), u"de"_s);
-        QCOMPARE(box().Text(), u"abde"_s);
+        QCOMPARE(box().text(), u"abde"_s);
         const QString afterUndo[] = {u"ab"_s, u"abc"_s, QString()};
         for (const QString& expected : afterUndo) {
             box().undo();
-            QCOMPARE(box().Text(), expected);
+            QCOMPARE(box().text(), expected);
         }
         QVERIFY(!box().isUndoAvailable());
         box().redo();
         box().redo();
-        QCOMPARE(box().Text(), u"ab"_s);
+        QCOMPARE(box().text(), u"ab"_s);
         QVERIFY(box().isRedoAvailable());
         QTest::keyClick(&box(), Qt::Key_X); // a new edit drops what could be redone
         QVERIFY(!box().isRedoAvailable());
@@ -502,7 +439,7 @@ private Q_SLOTS:
         box().undo();
         QCOMPARE(stateOf(box()), stateOf(unmark(u"ab|c"_s)));
         box().undo();
-        QCOMPARE(box().Text(), QString());
+        QCOMPARE(box().text(), QString());
 
         // Deleting forward and backward each undo together.
         setState(box(), unmark(u"abc|def"_s));
@@ -525,10 +462,10 @@ private Q_SLOTS:
 
     void historyKeepsToItsCapacity()
     {
-        forms::EditHistory history(10);
+        textbox::EditHistory history(10);
         const auto step = [](const QString& text) {
-            forms::EditStep made;
-            made.commands.push_back({forms::EditCommand::Kind::Insert, 0, text});
+            textbox::EditStep made;
+            made.commands.push_back({textbox::EditCommand::Kind::Insert, 0, text});
             return made;
         };
         history.record(step(u"abcd"_s));
@@ -550,10 +487,10 @@ private Q_SLOTS:
     void anEditTooLargeToUndoGreysUndo()
     {
         QTest::keyClicks(&box(), u"abc"_s);
-        const QString huge(forms::EditHistory::defaultCapacity + 1, u'ж');
+        const QString huge(textbox::EditHistory::defaultCapacity + 1, u'ж');
         QGuiApplication::clipboard()->setText(huge);
         box().paste();
-        QCOMPARE(box().Text().size(), huge.size() + 3);
+        QCOMPARE(box().text().size(), huge.size() + 3);
         QVERIFY(!box().isUndoAvailable());
         QMenu* menu = box().createContextMenu(&box());
         QAction* undo = menu->findChild<QAction*>(u"edit-undo"_s);
@@ -561,7 +498,7 @@ private Q_SLOTS:
         QVERIFY(!undo->toolTip().isEmpty()); // it says why
         delete menu;
         QTest::keyClick(&box(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(box().Text().size(), huge.size() + 3);
+        QCOMPARE(box().text().size(), huge.size() + 3);
     }
 
     void contextMenuEnablesWhatApplies_data()
@@ -643,7 +580,7 @@ private Q_SLOTS:
         QFETCH(QKeySequence, keys);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        const auto prepare = [&](forms::TextBox& target) {
+        const auto prepare = [&](textbox::TextBox& target) {
             setState(target, unmark(u"аб|вгд"_s, before, after));
             QTest::keyClicks(&target, u"xy"_s);
             QTest::keyClick(&target, Qt::Key_Left);
@@ -652,17 +589,17 @@ private Q_SLOTS:
             target.setSelection(int(before.size()) + 1, 2);
             QGuiApplication::clipboard()->setText(u"буфер"_s);
         };
-        forms::TextBox& byKeys = form_->other;
+        textbox::TextBox& byKeys = window_->other;
         prepare(byKeys);
-        byKeys.SetFocus();
-        QSignalSpy changesByKeys(&byKeys, &forms::TextBox::Change);
+        byKeys.setFocus();
+        QSignalSpy changesByKeys(&byKeys, &textbox::TextBox::textChanged);
         QTest::keySequence(&byKeys, keys);
         const auto expected = stateOf(byKeys);
         const QString clipboardAfterKeys = QGuiApplication::clipboard()->text();
 
-        box().SetFocus();
+        box().setFocus();
         prepare(box());
-        QSignalSpy changes(&box(), &forms::TextBox::Change);
+        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
         QMenu* menu = openContextMenu();
         QVERIFY(menu);
         QAction* entry = menu->findChild<QAction*>(action);
@@ -731,7 +668,7 @@ private Q_SLOTS:
         QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&box(), &move);
         QVERIFY(move.isAccepted());
-        QSignalSpy changes(&box(), &forms::TextBox::Change);
+        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&box(), &drop);
         QVERIFY(drop.isAccepted());
@@ -742,19 +679,19 @@ private Q_SLOTS:
     void inputMethodCommitsAndComposes()
     {
         setState(box(), unmark(u"абв|"_s));
-        QSignalSpy changes(&box(), &forms::TextBox::Change);
+        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
         const QRect caretBefore = box().inputMethodQuery(Qt::ImCursorRectangle).toRect();
 
         QInputMethodEvent compose(u"гд"_s, {});
         QApplication::sendEvent(&box(), &compose);
-        QCOMPARE(box().Text(), u"абв"_s); // composing is no change yet
+        QCOMPARE(box().text(), u"абв"_s); // composing is no change yet
         QCOMPARE(changes.count(), 0);
         const QRect caretComposing = box().inputMethodQuery(Qt::ImCursorRectangle).toRect();
         QVERIFY(caretComposing.x() > caretBefore.x()); // the preedit shows at the caret
-        form_->other.SetFocus();                       // leaving ends the composition
+        window_->other.setFocus();                     // leaving ends the composition
         QCOMPARE(box().inputMethodQuery(Qt::ImCursorRectangle).toRect(), caretBefore);
-        QCOMPARE(box().Text(), u"абв"_s);
-        box().SetFocus();
+        QCOMPARE(box().text(), u"абв"_s);
+        box().setFocus();
         QApplication::sendEvent(&box(), &compose);
 
         QInputMethodEvent commit;
@@ -797,7 +734,7 @@ private Q_SLOTS:
         QVERIFY(surrounding.mid(caret).startsWith(u"де"_s));
         QCOMPARE(surrounding.mid(anchor, caret - anchor), u"вг"_s);
         QCOMPARE(box().inputMethodQuery(Qt::ImCurrentSelection).toString(), u"вг"_s);
-        QCOMPARE(box().inputMethodQuery(Qt::ImAbsolutePosition).toInt(), box().SelStart());
+        QCOMPARE(box().inputMethodQuery(Qt::ImAbsolutePosition).toInt(), box().cursorPosition());
         QVERIFY(box().rect().intersects(box().inputMethodQuery(Qt::ImCursorRectangle).toRect()));
     }
 
@@ -824,9 +761,9 @@ private Q_SLOTS:
         QCOMPARE(text->characterCount(), fourMebibytes.size() + 5);
         QCOMPARE(text->text(int(fourMebibytes.size()) - 1, int(fourMebibytes.size()) + 2),
                  u"жко"_s);
-        QCOMPARE(text->cursorPosition(), box().Text().size());
+        QCOMPARE(text->cursorPosition(), box().text().size());
         text->setCursorPosition(3);
-        QCOMPARE(box().SelStart(), 3);
+        QCOMPARE(box().cursorPosition(), 3);
         text->setSelection(0, 1, 4);
         QCOMPARE(text->selectionCount(), 1);
         int start = 0;
@@ -841,7 +778,7 @@ private Q_SLOTS:
                                                 QAccessible::WordBoundary, &start, &end);
         QCOMPARE(end, int(fourMebibytes.size()) + 5);
         QVERIFY(end - start <= 2048);
-        QCOMPARE(word, box().Text().mid(start, end - start));
+        QCOMPARE(word, box().text().mid(start, end - start));
 
         box().setText(u"a😀b"_s);
         QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), u"😀"_s);
@@ -853,25 +790,25 @@ private Q_SLOTS:
             text->offsetAtPoint(box().mapToGlobal(box().characterRect(1).topLeft()) + QPoint(1, 1)),
             1);
 
-        QSignalSpy changes(&box(), &forms::TextBox::Change);
+        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
         QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
         QVERIFY(editable);
         editable->insertText(1, u"ЖЗ"_s);
-        QCOMPARE(box().Text(), u"aЖЗ😀b"_s);
+        QCOMPARE(box().text(), u"aЖЗ😀b"_s);
         editable->deleteText(0, 1);
-        QCOMPARE(box().Text(), u"ЖЗ😀b"_s);
+        QCOMPARE(box().text(), u"ЖЗ😀b"_s);
         editable->replaceText(2, 4, u"и"_s);
-        QCOMPARE(box().Text(), u"ЖЗиb"_s);
+        QCOMPARE(box().text(), u"ЖЗиb"_s);
         QCOMPARE(changes.count(), 3);
         box().undo();
-        QCOMPARE(box().Text(), u"ЖЗ😀b"_s);
+        QCOMPARE(box().text(), u"ЖЗ😀b"_s);
     }
 
     void screenReadersHearOfChanges()
     {
         seenEvents.clear();
         // Qt passes events on only while a screen reader listens: the box's own are caught.
-        const forms::AccessibleEventSink sink = forms::setAccessibleEventSink(&recordEvent);
+        const textbox::AccessibleEventSink sink = textbox::setAccessibleEventSink(&recordEvent);
         const auto last = [](QAccessible::Event type) {
             for (auto seen = seenEvents.rbegin(); seen != seenEvents.rend(); ++seen) {
                 if (seen->type == type)
@@ -909,7 +846,7 @@ private Q_SLOTS:
         QVERIFY(!pasted.inserted.isEmpty());
         QVERIFY(pasted.inserted.size() <= 4096);
 
-        forms::setAccessibleEventSink(sink);
+        textbox::setAccessibleEventSink(sink);
     }
 
     // Each way in for a huge text finishes quickly and leaves an editable box. The bound is
@@ -936,7 +873,7 @@ private Q_SLOTS:
             box().setText(fourMebibytes);
             QTest::keyClick(&box(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(&box(), Qt::Key_Delete);
-            QCOMPARE(box().Text(), QString());
+            QCOMPARE(box().text(), QString());
         }
         QMimeData data;
         data.setText(fourMebibytes);
@@ -970,19 +907,19 @@ private Q_SLOTS:
         QVERIFY(!box().grab().isNull());
         QCoreApplication::processEvents();
         QVERIFY2(timer.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
-        QCOMPARE(box().Text(), fourMebibytes);
+        QCOMPARE(box().text(), fourMebibytes);
 
         // Still an ordinary text box.
         QTest::keyClick(&box(), Qt::Key_End);
         QTest::keyClick(&box(), Qt::Key_B);
-        QCOMPARE(box().Text().size(), fourMebibytes.size() + 1);
+        QCOMPARE(box().text().size(), fourMebibytes.size() + 1);
         QTest::keyClick(&box(), Qt::Key_Backspace, Qt::ControlModifier);
-        QCOMPARE(box().Text().size(), fourMebibytes.size() - 1023); // a word is taken in pieces
+        QCOMPARE(box().text().size(), fourMebibytes.size() - 1023); // a word is taken in pieces
         QTest::keyClick(&box(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(box().Text().size(), fourMebibytes.size() + 1);
+        QCOMPARE(box().text().size(), fourMebibytes.size() + 1);
         QTest::keyClick(&box(), Qt::Key_Home);
         QTest::keyClick(&box(), Qt::Key_Delete);
-        QCOMPARE(box().Text().size(), fourMebibytes.size());
+        QCOMPARE(box().text().size(), fourMebibytes.size());
         QVERIFY(box().laidOutStretch().second < 2048);
         QVERIFY(timer.elapsed() < 4000);
     }
@@ -1002,7 +939,7 @@ private Q_SLOTS:
         const QString text = padding(unit, 20000);
         box().setText(text);
         for (int caret = 0; caret < text.size(); caret += 997) {
-            box().setSelStart(caret - caret % int(unit.size()));
+            box().setCursorPosition(caret - caret % int(unit.size()));
             const auto [from, to] = box().laidOutStretch();
             QVERIFY(from % unit.size() == 0);
             QVERIFY(to % unit.size() == 0 || to == text.size());
@@ -1013,17 +950,17 @@ private Q_SLOTS:
     // The box is drawn as a line edit is, and scrolls as it does.
     void looksAndScrollsLikeALineEdit()
     {
-        QLineEdit line(form_->clientArea());
-        line.setGeometry(form_->other.geometry());
+        QLineEdit line(window_.get());
+        line.setGeometry(window_->other.geometry());
         line.setPalette(box().palette());
         line.show();
         box().setText(u"Словарь"_s);
         line.setText(u"Словарь"_s);
-        form_->setFocus(); // neither shows a caret
+        window_->setFocus(); // neither shows a caret
         QCoreApplication::processEvents();
         QCOMPARE(box().grab().toImage(), line.grab().toImage());
 
-        box().SetFocus();
+        box().setFocus();
         box().setText(QString());
         line.clear();
         const auto caretX = [](const QWidget& widget) {
@@ -1076,7 +1013,7 @@ private Q_SLOTS:
                 compare("typing at the left edge");
             }
         }
-        QCOMPARE(box().Text(), line.text());
+        QCOMPARE(box().text(), line.text());
     }
 
     void paintsWithThePalette()
@@ -1106,5 +1043,11 @@ private Q_SLOTS:
     }
 };
 
-FORMS_TEST_MAIN(TextBoxTest)
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    textbox::installAccessibility();
+    TextBoxTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_textbox.moc"

@@ -1,28 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/textboxaccessible.h"
+#include "textbox/textboxaccessible.h"
 
-#include "forms/textboundaries.h"
-#include "forms/textbox.h"
+#include "textbox/textboundaries.h"
+#include "textbox/textbox.h"
 
 #include <QAccessible>
 
 #include <algorithm>
 #include <utility>
 
-namespace forms {
+namespace textbox {
 namespace {
-
-// The most of an edit's text an event repeats.
-constexpr qsizetype eventTextLimit = 4096;
-
-AccessibleEventSink eventSink = &QAccessible::updateAccessibility;
-
-void send(QAccessibleEvent& event)
-{
-    eventSink(&event);
-}
 
 QAccessibleInterface* textBoxFactory(const QString& className, QObject* object)
 {
@@ -34,7 +24,7 @@ QAccessibleInterface* textBoxFactory(const QString& className, QObject* object)
 
 } // namespace
 
-void installTextBoxAccessibility()
+void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&textBoxFactory);
@@ -65,7 +55,7 @@ QString TextBoxAccessible::text(QAccessible::Text t) const
         return description.isEmpty() ? box()->toolTip() : description;
     }
     case QAccessible::Value:
-        return box()->Text();
+        return box()->text();
     default:
         return QAccessibleWidget::text(t);
     }
@@ -125,17 +115,17 @@ void TextBoxAccessible::setSelection(int selectionIndex, int startOffset, int en
 
 int TextBoxAccessible::cursorPosition() const
 {
-    return box()->SelStart();
+    return box()->cursorPosition();
 }
 
 void TextBoxAccessible::setCursorPosition(int position)
 {
-    box()->setSelStart(position);
+    box()->setCursorPosition(position);
 }
 
 QString TextBoxAccessible::text(int startOffset, int endOffset) const
 {
-    const QString all = box()->Text();
+    const QString all = box()->text();
     const qsizetype start = std::clamp<qsizetype>(startOffset, 0, all.size());
     const qsizetype end =
         endOffset < 0 ? all.size() : std::clamp<qsizetype>(endOffset, start, all.size());
@@ -145,7 +135,7 @@ QString TextBoxAccessible::text(int startOffset, int endOffset) const
 std::pair<int, int> TextBoxAccessible::pieceAt(int offset,
                                                QAccessible::TextBoundaryType boundaryType) const
 {
-    const QString all = box()->Text();
+    const QString all = box()->text();
     const qsizetype at = std::clamp<qsizetype>(offset, 0, all.size());
     switch (boundaryType) {
     case QAccessible::CharBoundary: {
@@ -201,7 +191,7 @@ QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundary
 
 int TextBoxAccessible::characterCount() const
 {
-    return int(box()->Text().size());
+    return int(box()->text().size());
 }
 
 QRect TextBoxAccessible::characterRect(int offset) const
@@ -220,8 +210,8 @@ int TextBoxAccessible::offsetAtPoint(const QPoint& point) const
 void TextBoxAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     // The caret goes past the end first, so that the view shows the start with what follows.
-    box()->setSelStart(endIndex);
-    box()->setSelStart(startIndex);
+    box()->setCursorPosition(endIndex);
+    box()->setCursorPosition(startIndex);
 }
 
 QString TextBoxAccessible::attributes(int offset, int* startOffset, int* endOffset) const
@@ -247,42 +237,4 @@ void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QStrin
     box()->replaceRange(startOffset, endOffset, text);
 }
 
-AccessibleEventSink setAccessibleEventSink(AccessibleEventSink sink)
-{
-    return std::exchange(eventSink, sink ? sink : &QAccessible::updateAccessibility);
-}
-
-void notifyTextEdit(TextBox& box, qsizetype position, const QString& removed,
-                    const QString& inserted)
-{
-    const int at = int(position);
-    if (removed.size() > eventTextLimit || inserted.size() > eventTextLimit) {
-        QAccessibleTextUpdateEvent event(&box, at, removed.left(eventTextLimit),
-                                         inserted.left(eventTextLimit));
-        send(event);
-    } else if (!removed.isEmpty() && !inserted.isEmpty()) {
-        QAccessibleTextUpdateEvent event(&box, at, removed, inserted);
-        send(event);
-    } else if (!removed.isEmpty()) {
-        QAccessibleTextRemoveEvent event(&box, at, removed);
-        send(event);
-    } else if (!inserted.isEmpty()) {
-        QAccessibleTextInsertEvent event(&box, at, inserted);
-        send(event);
-    }
-}
-
-void notifyCaret(TextBox& box, qsizetype caret)
-{
-    QAccessibleTextCursorEvent event(&box, int(caret));
-    send(event);
-}
-
-void notifySelection(TextBox& box, qsizetype start, qsizetype end, qsizetype caret)
-{
-    QAccessibleTextSelectionEvent event(&box, int(start), int(end));
-    event.setCursorPosition(int(caret));
-    send(event);
-}
-
-} // namespace forms
+} // namespace textbox

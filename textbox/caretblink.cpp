@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/caretblink.h"
+#include "textbox/caretblink.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTimerEvent>
 
-namespace forms {
+namespace textbox {
 
 CaretBlink::CaretBlink(QObject* box, std::function<void()> repaint)
     : QObject(box)
@@ -47,4 +47,4 @@ void CaretBlink::timerEvent(QTimerEvent* event)
     repaint_();
 }
 
-} // namespace forms
+} // namespace textbox

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "forms/editstep.h"
+#include "textbox/editstep.h"
 
 #include <deque>
 
-namespace forms {
+namespace textbox {
 
 // The undo and redo history of a text box. It keeps at most `capacity` UTF-16 units of
 // inserted and removed text; the oldest steps go first, and an edit larger than the whole
@@ -54,4 +54,4 @@ private:
     bool overflowed_ = false;
 };
 
-} // namespace forms
+} // namespace textbox

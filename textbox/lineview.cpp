@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/lineview.h"
+#include "textbox/lineview.h"
 
-#include "forms/textboundaries.h"
+#include "textbox/textboundaries.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace forms {
+namespace textbox {
 namespace {
 
 // The most a layout takes in on each side of the caret, however narrow the characters.
@@ -249,4 +249,4 @@ QRect LineView::characterRect(const QString& text, qsizetype position) const
             std::max(1, std::abs(right - left)), qRound(line.height())};
 }
 
-} // namespace forms
+} // namespace textbox

@@ -11,7 +11,7 @@
 class QPainter;
 class QPalette;
 
-namespace forms {
+namespace textbox {
 
 // What a single-line box shows of its text: only the stretch around the view, laid out on its
 // own, so that neither layout nor painting grows with the text. It scrolls as a line edit does:
@@ -82,4 +82,4 @@ private:
     bool dirty_ = true;
 };
 
-} // namespace forms
+} // namespace textbox

@@ -5,7 +5,7 @@
 
 #include <QAccessibleWidget>
 
-namespace forms {
+namespace textbox {
 
 class TextBox;
 
@@ -55,19 +55,8 @@ private:
     std::pair<int, int> pieceAt(int offset, QAccessible::TextBoundaryType boundaryType) const;
 };
 
-// Makes every TextBox answer with a TextBoxAccessible; safe to call more than once.
-void installTextBoxAccessibility();
+// Makes every TextBox answer screen readers with a TextBoxAccessible. The application calls
+// it once, before any box is shown; calling it again does nothing.
+void installAccessibility();
 
-// What a text box tells screen readers once an edit is done. An edit too long to repeat is
-// told as an update of its first stretch; a screen reader reads the rest through the text
-// interface.
-// Where those events go: to QAccessible::updateAccessibility, which passes them on only while a
-// screen reader listens; a test puts its own sink in place. Returns the sink it replaces.
-using AccessibleEventSink = void (*)(QAccessibleEvent* event);
-AccessibleEventSink setAccessibleEventSink(AccessibleEventSink sink);
-void notifyTextEdit(TextBox& box, qsizetype position, const QString& removed,
-                    const QString& inserted);
-void notifyCaret(TextBox& box, qsizetype caret);
-void notifySelection(TextBox& box, qsizetype start, qsizetype end, qsizetype caret);
-
-} // namespace forms
+} // namespace textbox

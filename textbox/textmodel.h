@@ -3,13 +3,13 @@
 
 #pragma once
 
-#include "forms/edithistory.h"
+#include "textbox/edithistory.h"
 
 #include <QString>
 
 #include <functional>
 
-namespace forms {
+namespace textbox {
 
 // The text of a single-line box with its caret and selection anchor, the edits on them and
 // their undo history. Every edit goes through one replacement of a range, which tells the
@@ -64,4 +64,4 @@ private:
     Observer observer_;
 };
 
-} // namespace forms
+} // namespace textbox

@@ -1,0 +1,826 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
+#include "textbox/textbox.h"
+
+#include "textbox/accessibleevents.h"
+#include "textbox/textboundaries.h"
+#include "textbox/textboxmenu.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextCharFormat>
+
+namespace textbox {
+namespace {
+
+// The line edit's gaps between its contents rectangle and the text.
+constexpr int horizontalMargin = 2;
+constexpr int verticalMargin = 1;
+// How much text input methods see on each side of the caret.
+constexpr qsizetype surroundingReach = 1024;
+
+// Text that typing inserts: printable characters, without Ctrl (Ctrl+Alt is AltGr).
+bool isTyping(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier))
+        return false;
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (!QChar::isPrint(c) && category != QChar::Other_Format &&
+            category != QChar::Other_PrivateUse)
+            return false;
+    }
+    return true;
+}
+
+// The standard keys the box handles, which window shortcuts must not take from it.
+constexpr QKeySequence::StandardKey editingKeys[] = {
+    QKeySequence::MoveToNextChar,
+    QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,
+    QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfBlock,
+    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::MoveToStartOfDocument,
+    QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock,
+    QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectStartOfDocument,
+    QKeySequence::SelectEndOfDocument,
+    QKeySequence::Delete,
+    QKeySequence::Backspace,
+    QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteCompleteLine,
+    QKeySequence::Cut,
+    QKeySequence::Copy,
+    QKeySequence::Paste,
+    QKeySequence::Undo,
+    QKeySequence::Redo,
+    QKeySequence::SelectAll,
+};
+
+bool isEditingKey(const QKeyEvent& event)
+{
+    if (isTyping(event))
+        return true;
+    for (const QKeySequence::StandardKey key : editingKeys) {
+        if (event.matches(key))
+            return true;
+    }
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return !(event.modifiers() &
+                 ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier));
+    default:
+        return false;
+    }
+}
+
+// Tab and Shift+Tab, which move the focus on through the window.
+bool isFocusKey(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent)
+    : QWidget(parent)
+    , blink_(this, [this] { updateText(); })
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_KeyCompression, false);
+    setBackgroundRole(QPalette::Base);
+    setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    view_.setFont(font());
+    model_.setObserver([this](qsizetype position, const QString& removed, const QString& inserted) {
+        edited_ = true;
+        view_.edited(position, removed.size(), inserted.size());
+        pendingEdits_.push_back({position, removed, inserted});
+    });
+}
+
+template <class Operation> void TextBox::perform(Operation&& operation)
+{
+    const Snapshot before{model_.caret(), model_.anchor()};
+    operation();
+    settle(before);
+}
+
+void TextBox::settle(Snapshot before)
+{
+    const bool edited = std::exchange(edited_, false);
+    const bool caretMoved = model_.caret() != before.caret;
+    const bool selectionChanged = (model_.anchor() != before.anchor || caretMoved) &&
+                                  (model_.hasSelection() || before.caret != before.anchor);
+    if (!edited && !caretMoved && !selectionChanged)
+        return;
+    updateText();
+    if (hasFocus()) {
+        blink_.start(); // the caret shows at once where it went
+        QGuiApplication::inputMethod()->update(Qt::ImQueryInput);
+    }
+    // Screen readers hear of the edits once the box is consistent again.
+    for (const TextEdit& edit : std::exchange(pendingEdits_, {}))
+        notifyTextEdit(*this, edit.position, edit.removed, edit.inserted);
+    if (selectionChanged)
+        notifySelection(*this, model_.selectionStart(), model_.selectionEnd(), model_.caret());
+    else
+        notifyCaret(*this, model_.caret());
+    if (edited)
+        Q_EMIT textChanged();
+}
+
+void TextBox::setText(const QString& text)
+{
+    perform([&] {
+        model_.setText(text);
+        view_.reset();
+    });
+}
+
+void TextBox::setCursorPosition(int offset)
+{
+    perform([&] { model_.moveCaret(offset); });
+}
+
+int TextBox::selectionStart() const
+{
+    return model_.hasSelection() ? int(model_.selectionStart()) : -1;
+}
+
+int TextBox::selectionEnd() const
+{
+    return model_.hasSelection() ? int(model_.selectionEnd()) : -1;
+}
+
+void TextBox::setSelection(int start, int length)
+{
+    perform([&] { model_.select(start, qsizetype(start) + length); });
+}
+
+void TextBox::selectAll()
+{
+    perform([&] { model_.select(0, model_.size()); });
+}
+
+void TextBox::deselect()
+{
+    perform([&] { model_.moveCaret(model_.caret()); });
+}
+
+void TextBox::copy() const
+{
+    if (model_.hasSelection())
+        QGuiApplication::clipboard()->setText(model_.selectedText());
+}
+
+void TextBox::cut()
+{
+    if (!model_.hasSelection())
+        return;
+    copy();
+    perform([&] { model_.replaceSelection(QString(), EditKind::Other); });
+}
+
+void TextBox::paste(QClipboard::Mode mode)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    if (!data || !data->hasText())
+        return;
+    const QString text = data->text();
+    if (text.isEmpty() && !model_.hasSelection())
+        return;
+    perform([&] { model_.replaceSelection(text, EditKind::Other); });
+}
+
+void TextBox::undo()
+{
+    perform([&] { model_.undo(); });
+}
+
+void TextBox::redo()
+{
+    perform([&] { model_.redo(); });
+}
+
+void TextBox::insert(const QString& text)
+{
+    perform([&] { model_.replaceSelection(text, EditKind::Other); });
+}
+
+void TextBox::del()
+{
+    if (model_.hasSelection())
+        removeRange(model_.selectionStart(), model_.selectionEnd(), EditKind::Deleting);
+    else
+        removeRange(model_.caret(), boundaries::nextGrapheme(model_.text(), model_.caret()),
+                    EditKind::Deleting);
+}
+
+void TextBox::backspace()
+{
+    if (model_.hasSelection())
+        removeRange(model_.selectionStart(), model_.selectionEnd(), EditKind::Backspacing);
+    else
+        removeRange(boundaries::previousCodePoint(model_.text(), model_.caret()), model_.caret(),
+                    EditKind::Backspacing);
+}
+
+void TextBox::clear()
+{
+    removeRange(0, model_.size(), EditKind::Other);
+}
+
+void TextBox::replaceRange(int start, int end, const QString& text)
+{
+    perform([&] { model_.replace(start, end, text, EditKind::Other); });
+}
+
+void TextBox::removeRange(qsizetype start, qsizetype end, EditKind kind)
+{
+    perform([&] { model_.replace(start, end, QString(), kind); });
+}
+
+void TextBox::killToClipboard(qsizetype start, qsizetype end)
+{
+    if (start >= end)
+        return;
+    perform([&] { model_.select(start, end); });
+    copy();
+    removeRange(start, end, EditKind::Other);
+}
+
+void TextBox::moveCaretTo(qsizetype position, bool select)
+{
+    perform([&] { model_.moveCaret(position, select); });
+    if (select)
+        offerSelection();
+}
+
+void TextBox::offerSelection() const
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && model_.hasSelection())
+        clipboard->setText(model_.selectedText(), QClipboard::Selection);
+}
+
+QMenu* TextBox::createContextMenu(QWidget* parent)
+{
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    const bool selected = model_.hasSelection();
+    const EditMenu entries = createEditMenu(
+        parent, {.undo = isUndoAvailable(),
+                 .undoTooLarge = undoOverflowed(),
+                 .redo = isRedoAvailable(),
+                 .cut = selected,
+                 .copy = selected,
+                 .paste = clipboard && clipboard->hasText() && !clipboard->text().isEmpty(),
+                 .remove = selected,
+                 .selectAll = model_.size() > 0 && !(model_.selectionStart() == 0 &&
+                                                     model_.selectionEnd() == model_.size())});
+    connect(entries.undo, &QAction::triggered, this, &TextBox::undo);
+    connect(entries.redo, &QAction::triggered, this, &TextBox::redo);
+    connect(entries.cut, &QAction::triggered, this, &TextBox::cut);
+    connect(entries.copy, &QAction::triggered, this, &TextBox::copy);
+    connect(entries.paste, &QAction::triggered, this, [this] { paste(); });
+    connect(entries.remove, &QAction::triggered, this, &TextBox::del);
+    connect(entries.selectAll, &QAction::triggered, this, &TextBox::selectAll);
+    return entries.menu;
+}
+
+// Keys
+
+bool TextBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isEditingKey(*key)) {
+            key->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isFocusKey(*key)) {
+            // The focus moves on through the window, and the key goes no further.
+            const bool forward =
+                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            key->setAccepted(focusNextPrevChild(forward));
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    event->setAccepted(handleKey(*event));
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+bool TextBox::handleKey(const QKeyEvent& event)
+{
+    using Key = QKeySequence;
+    const QString& text = model_.text();
+    const qsizetype caret = model_.caret();
+    const auto matches = [&](Key::StandardKey key) {
+        return event.matches(key);
+    };
+
+    // The clipboard and the history first: Shift+Delete cuts, Alt+Backspace undoes.
+    if (matches(Key::Cut))
+        cut();
+    else if (matches(Key::Copy))
+        copy();
+    else if (matches(Key::Paste))
+        paste();
+    else if (matches(Key::Undo))
+        undo();
+    else if (matches(Key::Redo))
+        redo();
+    else if (matches(Key::SelectAll)) {
+        selectAll();
+        offerSelection();
+    }
+    // Moving and selecting
+    else if (matches(Key::MoveToNextChar) || matches(Key::SelectNextChar))
+        moveCaretTo(boundaries::nextGrapheme(text, caret), matches(Key::SelectNextChar));
+    else if (matches(Key::MoveToPreviousChar) || matches(Key::SelectPreviousChar))
+        moveCaretTo(boundaries::previousGrapheme(text, caret), matches(Key::SelectPreviousChar));
+    else if (matches(Key::MoveToNextWord) || matches(Key::SelectNextWord))
+        moveCaretTo(boundaries::nextWordStart(text, caret), matches(Key::SelectNextWord));
+    else if (matches(Key::MoveToPreviousWord) || matches(Key::SelectPreviousWord))
+        moveCaretTo(boundaries::previousWordStart(text, caret), matches(Key::SelectPreviousWord));
+    else if (matches(Key::MoveToStartOfLine) || matches(Key::MoveToStartOfBlock) ||
+             matches(Key::MoveToStartOfDocument))
+        moveCaretTo(0, false);
+    else if (matches(Key::SelectStartOfLine) || matches(Key::SelectStartOfBlock) ||
+             matches(Key::SelectStartOfDocument))
+        moveCaretTo(0, true);
+    else if (matches(Key::MoveToEndOfLine) || matches(Key::MoveToEndOfBlock) ||
+             matches(Key::MoveToEndOfDocument))
+        moveCaretTo(text.size(), false);
+    else if (matches(Key::SelectEndOfLine) || matches(Key::SelectEndOfBlock) ||
+             matches(Key::SelectEndOfDocument))
+        moveCaretTo(text.size(), true);
+    // Deleting
+    else if (matches(Key::DeleteEndOfWord)) {
+        if (model_.hasSelection())
+            del();
+        else
+            removeRange(caret, boundaries::nextWordStart(text, caret), EditKind::Other);
+    } else if (matches(Key::DeleteStartOfWord)) {
+        if (model_.hasSelection())
+            del();
+        else
+            removeRange(boundaries::previousWordStart(text, caret), caret, EditKind::Other);
+    } else if (matches(Key::DeleteEndOfLine))
+        killToClipboard(caret, text.size());
+    else if (matches(Key::DeleteCompleteLine))
+        killToClipboard(0, text.size());
+    else if (matches(Key::Delete))
+        del();
+    else if (matches(Key::Backspace) ||
+             (event.key() == Qt::Key_Backspace &&
+              !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))))
+        backspace();
+    // Typing
+    else if (isTyping(event))
+        perform([&] { model_.replaceSelection(event.text(), EditKind::Typing); });
+    else
+        return false; // Enter, Escape, Up, Down and the rest are the window's
+    return true;
+}
+
+// Focus
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
+        !model_.hasSelection())
+        selectAll();
+    blink_.start();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    commitPreedit();
+    blink_.stop();
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        deselect();
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+// Layout and painting
+
+void TextBox::initPanel(QStyleOptionFrame& panel) const
+{
+    panel.initFrom(this);
+    panel.rect = contentsRect();
+    panel.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, this);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    panel.features = QStyleOptionFrame::None;
+}
+
+QRect TextBox::textRect() const
+{
+    QStyleOptionFrame panel;
+    initPanel(panel);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+}
+
+void TextBox::updateText()
+{
+    // The frame stays as it is: drawing it is the dearest part of a repaint.
+    update(textRect());
+}
+
+QRect TextBox::lineRect() const
+{
+    const QRect contents = textRect();
+    const int height = fontMetrics().height();
+    const int top = contents.y() + (contents.height() - height + 1) / 2;
+    return {contents.x() + horizontalMargin, top, contents.width() - 2 * horizontalMargin, height};
+}
+
+void TextBox::arrange() const
+{
+    view_.setArea(lineRect());
+    view_.arrange(model_.text(), model_.caret());
+}
+
+int TextBox::caretWidth() const
+{
+    return style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+}
+
+void TextBox::drawPanel(QPainter& painter, const QStyleOptionFrame& panel) const
+{
+    // The frame stays the same from one keystroke to the next, and stroking its rounded
+    // corners would be the dearest part of each repaint: it is drawn once for each look.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("textbox::TextBox %1 %2x%3 %4 %5 %6 %7")
+                            .arg(quintptr(style()))
+                            .arg(panel.rect.width())
+                            .arg(panel.rect.height())
+                            .arg(int(panel.state))
+                            .arg(panel.palette.cacheKey())
+                            .arg(ratio)
+                            .arg(int(panel.direction));
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(panel.rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QStyleOptionFrame atOrigin = panel;
+        atOrigin.rect.moveTopLeft({0, 0});
+        QPainter panelPainter(&pixmap);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &atOrigin, &panelPainter, this);
+        panelPainter.end();
+        QPixmapCache::insert(key, pixmap);
+    }
+    painter.drawPixmap(panel.rect.topLeft(), pixmap);
+}
+
+void TextBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initPanel(panel);
+    drawPanel(painter, panel);
+    arrange();
+    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
+    view_.draw(painter, panel.palette, model_.selectionStart(), model_.selectionEnd(),
+               hasFocus() && blink_.shown(), caretWidth());
+}
+
+void TextBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        view_.setFont(font());
+    QWidget::changeEvent(event);
+}
+
+QSize TextBox::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const QSize text(metrics.horizontalAdvance(u'x') * 17 + 2 * horizontalMargin,
+                     std::max(metrics.height(), 14) + 2 * verticalMargin);
+    QStyleOptionFrame panel;
+    initPanel(panel);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, text, this);
+}
+
+QSize TextBox::minimumSizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const QSize text(metrics.maxWidth() + 2 * horizontalMargin,
+                     metrics.height() + 2 * verticalMargin);
+    QStyleOptionFrame panel;
+    initPanel(panel);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, text, this);
+}
+
+QRect TextBox::characterRect(int position) const
+{
+    arrange();
+    return view_.characterRect(model_.text(), position);
+}
+
+int TextBox::positionAt(QPoint point) const
+{
+    arrange();
+    if (!rect().contains(point))
+        return -1;
+    return int(view_.positionAt(point.x()));
+}
+
+std::pair<int, int> TextBox::laidOutStretch() const
+{
+    arrange();
+    return {int(view_.stretchStart()), int(view_.stretchEnd())};
+}
+
+// Mouse
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    commitPreedit();
+    const QPoint point = event->position().toPoint();
+    if (tripleClick_.isValid() &&
+        tripleClick_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+        (point - tripleClickPoint_).manhattanLength() <
+            QGuiApplication::styleHints()->startDragDistance()) {
+        tripleClick_.invalidate();
+        selectAll();
+        return;
+    }
+    arrange();
+    const qsizetype at = view_.positionAt(point.x());
+    selecting_ = true;
+    perform([&] { model_.moveCaret(at, event->modifiers().testFlag(Qt::ShiftModifier)); });
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!selecting_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    arrange();
+    const qsizetype at = view_.positionAt(event->position().x());
+    perform([&] { model_.moveCaret(at, true); });
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        selecting_ = false;
+        offerSelection();
+    } else if (event->button() == Qt::MiddleButton &&
+               QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        paste(QClipboard::Selection);
+    } else {
+        event->ignore();
+    }
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    arrange();
+    const auto [start, end] =
+        boundaries::wordAt(model_.text(), view_.positionAt(event->position().x()));
+    perform([&] { model_.select(start, end); });
+    selecting_ = false;
+    offerSelection();
+    tripleClick_.start();
+    tripleClickPoint_ = event->position().toPoint();
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// Drag and drop of text into the box
+
+void TextBox::moveDropCaret(QPointF point)
+{
+    arrange();
+    const qsizetype at = view_.positionAt(point.x());
+    perform([&] { model_.moveCaret(at); });
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    moveDropCaret(event->position());
+    event->acceptProposedAction();
+}
+
+void TextBox::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    const QString text = event->mimeData()->text();
+    arrange();
+    const qsizetype at = view_.positionAt(event->position().x());
+    perform([&] {
+        model_.moveCaret(at);
+        model_.replaceSelection(text, EditKind::Other);
+    });
+    event->acceptProposedAction();
+    setFocus(Qt::MouseFocusReason);
+}
+
+// Input methods
+
+void TextBox::commitPreedit()
+{
+    if (view_.preedit().text.isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    // An input method that commits nothing leaves no composition behind either.
+    if (!view_.preedit().text.isEmpty()) {
+        view_.setPreedit({});
+        updateText();
+    }
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    LineView::Preedit preedit;
+    preedit.text = event->preeditString();
+    preedit.cursor = int(preedit.text.size());
+    bool formatted = false;
+    std::optional<std::pair<qsizetype, qsizetype>> selection;
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        switch (attribute.type) {
+        case QInputMethodEvent::TextFormat: {
+            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+            if (format.isValid() && attribute.length > 0) {
+                preedit.formats << QTextLayout::FormatRange{attribute.start, attribute.length,
+                                                            format};
+                formatted = true;
+            }
+            break;
+        }
+        case QInputMethodEvent::Cursor:
+            preedit.cursor = attribute.length > 0 ? attribute.start : -1;
+            break;
+        case QInputMethodEvent::Selection:
+            selection = {attribute.start, qsizetype(attribute.start) + attribute.length};
+            break;
+        default:
+            break;
+        }
+    }
+    if (!formatted && !preedit.text.isEmpty()) {
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        preedit.formats << QTextLayout::FormatRange{0, int(preedit.text.size()), underline};
+    }
+    const QString commit = event->commitString();
+    perform([&] {
+        if (event->replacementLength() > 0) {
+            const qsizetype start = model_.caret() + event->replacementStart();
+            model_.replace(start, start + event->replacementLength(), commit, EditKind::Typing);
+        } else if (!commit.isEmpty()) {
+            model_.replaceSelection(commit, EditKind::Typing);
+        }
+        if (selection)
+            model_.select(selection->first, selection->second);
+    });
+    view_.setPreedit(std::move(preedit));
+    updateText();
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+    event->accept();
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    const QString& text = model_.text();
+    const qsizetype caret = model_.caret();
+    // What input methods see of the text: a stretch around the caret, found only when asked.
+    const auto surrounding = [&] {
+        return std::pair(boundaries::graphemeAtOrBefore(text, caret - surroundingReach),
+                         boundaries::graphemeAtOrAfter(text, caret + surroundingReach));
+    };
+    const auto local = [&](qsizetype position) {
+        const auto [from, to] = surrounding();
+        return int(std::clamp(position, from, to) - from);
+    };
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImReadOnly:
+        return false;
+    case Qt::ImHints:
+        return int(inputMethodHints());
+    case Qt::ImMaximumTextLength:
+        return QVariant(); // no limit
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorRectangle:
+        arrange();
+        return view_.caretRect(caretWidth());
+    case Qt::ImAnchorRectangle: {
+        arrange();
+        const QRect anchor = view_.characterRect(text, model_.anchor());
+        if (anchor.isEmpty())
+            return view_.caretRect(caretWidth());
+        return QRect(anchor.topLeft(), QSize(caretWidth(), anchor.height()));
+    }
+    case Qt::ImAbsolutePosition:
+        return int(caret);
+    case Qt::ImCursorPosition:
+        return local(caret);
+    case Qt::ImAnchorPosition:
+        return local(model_.anchor());
+    case Qt::ImSurroundingText: {
+        const auto [from, to] = surrounding();
+        return text.mid(from, to - from);
+    }
+    case Qt::ImCurrentSelection: {
+        const auto [from, to] = surrounding();
+        const qsizetype start = std::clamp(model_.selectionStart(), from, to);
+        const qsizetype end = std::clamp(model_.selectionEnd(), from, to);
+        return text.mid(start, end - start);
+    }
+    case Qt::ImTextBeforeCursor: {
+        const qsizetype from = surrounding().first;
+        return text.mid(from, caret - from);
+    }
+    case Qt::ImTextAfterCursor:
+        return text.mid(caret, surrounding().second - caret);
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+} // namespace textbox
