@@ -50,7 +50,8 @@ Application::Application(int& argc, char** argv)
     installAccessibleInterfaces();
     textbox::installAccessibility();
     for (const QString& face : installFontSubstitutes())
-        qWarning("No font with Cyrillic letters stands in for \"%s\"; install fonts-dejavu-core.",
+        qWarning("No font with Cyrillic letters stands in for \"%s\"; install fonts-liberation2 "
+                 "and fonts-dejavu-core, which the windows are laid out for.",
                  qPrintable(face));
 }
 
