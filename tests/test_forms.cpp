@@ -8,11 +8,8 @@
 #include "forms/keys.h"
 #include "forms/label.h"
 #include "forms/listbox.h"
-#include "forms/notice.h"
 #include "forms/runtime.h"
-#include "forms/sessionrequest.h"
 #include "forms/shell.h"
-#include "forms/stacking.h"
 #include "forms/timer.h"
 #include "support/fakeopener.h"
 #include "support/freshruntime.h"
@@ -140,22 +137,6 @@ private:
         forms::form<Second>().Show(forms::ShowMode::Modal);
         backFromDialog = true;
     }
-};
-
-class FakeSession final : public forms::SessionRequest {
-public:
-    explicit FakeSession(bool allows)
-        : allows_(allows)
-    {
-    }
-
-    bool allowsInteraction() override { return allows_; }
-    void release() override { ++releases; }
-
-    int releases = 0;
-
-private:
-    bool allows_;
 };
 
 } // namespace
@@ -341,7 +322,7 @@ private Q_SLOTS:
         // It would hold every window of the program behind it for good.
         First& form = forms::form<First>();
         form.Show();
-        forms::showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
+        runtime_->showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
         const QPointer<QWidget> box = QApplication::activeModalWidget();
         QVERIFY(box);
         runtime_->windowDestroyed(box->internalWinId());
@@ -353,7 +334,7 @@ private Q_SLOTS:
     {
         QPointer<QWidget> box;
         QTimer::singleShot(0, qApp, [&] {
-            forms::showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
+            runtime_->showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
             box = QApplication::activeModalWidget();
             forms::form<First>().Unload();
         });
@@ -430,23 +411,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("interaction");
         QTest::addColumn<QStringList>("events");
-        QTest::addColumn<int>("releases");
+        QTest::addColumn<bool>("released");
         QTest::newRow("the user may be asked")
-            << true << QStringList({u"Load"_s, u"Activate"_s, u"QueryUnload 2"_s}) << 1;
+            << true << QStringList({u"Load"_s, u"Activate"_s, u"QueryUnload 2"_s}) << true;
         QTest::newRow("the user may not be asked")
-            << false << QStringList({u"Load"_s, u"Activate"_s}) << 0;
+            << false << QStringList({u"Load"_s, u"Activate"_s}) << false;
     }
 
     void sessionEnd()
     {
         QFETCH(bool, interaction);
         QFETCH(QStringList, events);
-        QFETCH(int, releases);
-        FakeSession session(interaction);
+        QFETCH(bool, released);
+        bool interacted = false;
         QStringList seen;
         QTimer::singleShot(0, qApp, [&] {
             First& form = forms::form<First>();
-            runtime_->commitData(session);
+            interacted = runtime_->commitData(interaction);
             seen = form.events;
             // A form left loaded ends the run here; one that went has ended it already.
             if (form.isLoaded())
@@ -454,7 +435,7 @@ private Q_SLOTS:
         });
         QCOMPARE(runtime_->run<First>(), EXIT_SUCCESS);
         QCOMPARE(seen.mid(0, events.size()), events);
-        QCOMPARE(session.releases, releases);
+        QCOMPARE(interacted, released);
     }
 
     void terminationSignals_data()
@@ -673,7 +654,7 @@ private Q_SLOTS:
     {
         First& form = forms::form<First>();
         forms::Label a(form, "a"), b(form, "b"), c(form, "c");
-        forms::stackFrontToBack({&b, &c, &a});
+        forms::Form::stackFrontToBack({&b, &c, &a});
         // Qt paints a parent's children in the order of its list, the last on top.
         const QObjectList children = form.clientArea()->children();
         QVERIFY(children.indexOf(&b) > children.indexOf(&c));
@@ -752,8 +733,7 @@ private Q_SLOTS:
     void shellStartsWithoutAShell()
     {
         FakeOpener opener;
-        const qint64 pid = forms::Shell(u"explorer \"http://x.test/a b\" $(reboot);ls"_s,
-                                        forms::WindowStyle::MinimizedFocus);
+        const qint64 pid = forms::Shell(u"explorer \"http://x.test/a b\" $(reboot);ls"_s);
         QVERIFY(pid > 0);
         QCOMPARE(opener.launches(2), QStringList({u"http://x.test/a b"_s, u"$(reboot);ls"_s}));
     }
@@ -761,10 +741,8 @@ private Q_SLOTS:
     void shellReportsAMissingProgram()
     {
         FakeOpener noOpener(false);
-        QVERIFY_THROWS_EXCEPTION(forms::Error, forms::Shell(u"explorer http://x.test"_s,
-                                                            forms::WindowStyle::MinimizedFocus));
-        QVERIFY_THROWS_EXCEPTION(forms::Error,
-                                 forms::Shell(QString(), forms::WindowStyle::MinimizedFocus));
+        QVERIFY_THROWS_EXCEPTION(forms::Error, forms::Shell(u"explorer http://x.test"_s));
+        QVERIFY_THROWS_EXCEPTION(forms::Error, forms::Shell(QString()));
     }
 };
 

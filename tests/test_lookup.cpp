@@ -39,7 +39,7 @@ QString storeLineText(Index index)
 }
 
 // The lookup written out from its rules, for substitutes to run in place of the program's.
-const Lookup reference{naive::search, naive::display};
+constexpr Lookup reference = Lookup::Reference;
 
 // A list the content does not have: a term that begins an earlier one, the same term twice, an
 // empty term, capitals that no lower-cased text equals, "е" and "ё" apart, a NUL, a surrogate
@@ -374,21 +374,17 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::length_error, dictionary::TermScan{most});
     }
 
-    void listChangedInPlaceIsSearchedAsItIsNow()
+    void aScanKeepsTheTermsItWasMadeFrom()
     {
-        // Same address, same size, other terms: nothing remembered of the list may answer.
+        // It copies them: what happens to the list afterwards changes nothing of the scan.
         std::vector<std::u16string> terms{u"альфа", u"бета"};
-        MemoryLines store = numberedLines(terms.size());
-        SubstituteControls window(terms, store);
-        window.type(u"б");
-        QCOMPARE(window.selection(), Index(1));
+        const dictionary::TermScan scan(terms);
         terms[0] = u"бор";
-        window.activate();
-        QCOMPARE(window.selection(), Index(0));
-        terms[0] = u"гамма";
-        terms[1] = u"барсук";
-        window.type(u"ар");
-        QCOMPARE(window.selection(), Index(1));
+        terms.clear();
+        terms.shrink_to_fit();
+        QCOMPARE(scan.firstBeginningWith(u"б"), Index(1));
+        QCOMPARE(scan.firstBeginningWith(u"аль"), Index(0));
+        QCOMPARE(scan.longestTerm(), std::size_t(5));
     }
 
     void agreesWithReference_data()

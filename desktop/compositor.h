@@ -3,7 +3,7 @@
 
 #pragma once
 
-namespace forms {
+namespace desktop {
 
 // What the Wayland compositor that Qt would connect to does with the windows' frames.
 enum class Compositor {
@@ -18,4 +18,4 @@ enum class Compositor {
 // comes after.
 Compositor probeCompositor();
 
-} // namespace forms
+} // namespace desktop

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace forms {
+namespace desktop {
 
 // Calls `action` once, from the event loop, right after the first frame of the top-level
 // `window` has been painted and drawn by the window system: the paint its first Expose
@@ -15,4 +15,4 @@ namespace forms {
 // sooner. Nothing is called if the window goes first.
 void afterFirstFrame(QWidget& window, std::function<void()> action);
 
-} // namespace forms
+} // namespace desktop

@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "forms/compositor.h"
+#include "desktop/compositor.h"
 
 #include <QByteArray>
 
 #include <functional>
 #include <vector>
 
-namespace forms {
+namespace desktop {
 
 // Where the program starts: what decides the window system it runs on.
 struct DisplaySituation {
@@ -54,4 +54,4 @@ private:
     int count_ = 0;
 };
 
-} // namespace forms
+} // namespace desktop

@@ -7,7 +7,7 @@
 
 class QSocketNotifier;
 
-namespace forms {
+namespace desktop {
 
 // Brings SIGTERM, SIGINT and SIGHUP to the GUI thread: the signal handler only writes the
 // signal's number into a pipe, which the event loop reads. Restores the default handling when
@@ -28,4 +28,4 @@ private:
     QSocketNotifier* notifier_ = nullptr;
 };
 
-} // namespace forms
+} // namespace desktop
