@@ -10,9 +10,9 @@ endif()
 
 include(GNUInstallDirs)
 
-# The faces the windows are laid out for stand in for the ones they name (forms/fonts.cpp):
-# Liberation Sans for Arial and MS Sans Serif, with Arial's metrics, and DejaVu Sans Bold for
-# Arial Black.
+# The faces the windows are laid out for, standing in for the ones they name
+# (desktop/fontsubstitutes.cpp): Liberation Sans for Arial and MS Sans Serif, with Arial's
+# metrics, and DejaVu Sans Bold for Arial Black.
 set(DICTION_FONT_PACKAGES fonts-liberation2 fonts-dejavu-core)
 
 set(DICTION_PACKAGE_RELEASE 1)
