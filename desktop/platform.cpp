@@ -20,13 +20,17 @@ QByteArray platformArgument(int argc, char** argv)
 
 } // namespace
 
+QByteArray requestedPlatform(int argc, char** argv)
+{
+    const QByteArray argument = platformArgument(argc, argv);
+    return argument.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : argument;
+}
+
 DisplaySituation readDisplaySituation(int argc, char** argv,
                                       const std::function<Compositor()>& probe)
 {
     DisplaySituation situation;
-    situation.requested = platformArgument(argc, argv);
-    if (situation.requested.isEmpty())
-        situation.requested = qgetenv("QT_QPA_PLATFORM");
+    situation.requested = requestedPlatform(argc, argv);
     situation.xDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
     if (situation.requested.isEmpty() && situation.xDisplay)
         situation.compositor = probe();

@@ -19,6 +19,10 @@ struct DisplaySituation {
     Compositor compositor = Compositor::None;
 };
 
+// The user's choice of platform plugins: a -platform argument, else QT_QPA_PLATFORM, else
+// nothing.
+QByteArray requestedPlatform(int argc, char** argv);
+
 // Reads the situation from the environment and the command line. The compositor is probed
 // only when its answer matters: nothing requested, and an X display to go to instead.
 DisplaySituation readDisplaySituation(int argc, char** argv,

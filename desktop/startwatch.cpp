@@ -3,6 +3,8 @@
 
 #include "desktop/startwatch.h"
 
+#include "desktop/reachability.h"
+
 #include <QtGlobal>
 
 #include <cstdio>
@@ -13,6 +15,13 @@ namespace {
 
 QtMessageHandler messagesBeforeStart = nullptr;
 
+void sayNoWindowSystem()
+{
+    std::fputs("diction: no window system to show the program on: it needs a graphical "
+               "session (X11 or Wayland)\n",
+               stderr);
+}
+
 // Qt has said why by then; the program adds what it needs and ends as a program that cannot
 // start does.
 void startMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -20,16 +29,18 @@ void startMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     messagesBeforeStart(type, context, message);
     if (type != QtFatalMsg)
         return;
-    std::fputs("diction: no window system to show the program on: it needs a graphical "
-               "session (X11 or Wayland)\n",
-               stderr);
+    sayNoWindowSystem();
     std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
 
-int& watchTheStart(int& argc)
+int& watchTheStart(int& argc, char** argv)
 {
+    if (!windowSystemReachable(argc, argv)) {
+        sayNoWindowSystem();
+        std::exit(EXIT_FAILURE);
+    }
     messagesBeforeStart = qInstallMessageHandler(startMessage);
     return argc;
 }

@@ -7,13 +7,15 @@ namespace desktop {
 
 // A start without a window system to show the program on (no display, or one that cannot be
 // reached) is a user's mistake, not a fault: Qt ends it with a fatal message and an abort,
-// which leaves a core dump and advice to reinstall. Watched, such a start ends with a line of
-// the program's own and a failing status instead.
+// which leaves a core dump and advice to reinstall the program, with a list of its plugins.
+// Watched, such a start ends with a line of the program's own and a failing status instead:
+// found out before Qt tries, where none of the window systems it would try answers, and
+// should Qt fail anyway, after its own message.
 //
 // The window system is reached inside the application object's constructor, so the watch goes
-// in as its first argument is passed: QApplication app(watchTheStart(argc), argv). Once the
-// object is built, startWatched() ends the watch.
-int& watchTheStart(int& argc);
+// in as its first argument is passed: QApplication app(watchTheStart(argc, argv), argv). Once
+// the object is built, startWatched() ends the watch.
+int& watchTheStart(int& argc, char** argv);
 void startWatched();
 
 } // namespace desktop

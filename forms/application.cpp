@@ -13,7 +13,7 @@
 namespace forms {
 
 Application::Application(int& argc, char** argv)
-    : QApplication(desktop::watchTheStart(argc), argv)
+    : QApplication(desktop::watchTheStart(argc, argv), argv)
 {
     desktop::startWatched();
     setQuitOnLastWindowClosed(false);

@@ -3,11 +3,19 @@
 
 // The window system the program asks Qt for: Xwayland where the compositor leaves the frames
 // to Qt, the user's choice always, and nothing of it in the environment the program's own
-// children inherit.
+// children inherit; and whether the window systems Qt would try can be reached at all.
 #include "desktop/platform.h"
+#include "desktop/reachability.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <optional>
 
@@ -60,6 +68,35 @@ public:
 private:
     QList<QByteArray> arguments_;
     std::vector<char*> pointers_;
+};
+
+// A Unix socket that takes connections, where a compositor would listen.
+class ListeningSocket {
+public:
+    explicit ListeningSocket(const QString& path)
+        : fd_(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = path.toLocal8Bit();
+        std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+        listening_ =
+            fd_ >= 0 &&
+            ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(fd_, 4) == 0;
+    }
+    ~ListeningSocket()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Q_DISABLE_COPY_MOVE(ListeningSocket)
+
+    bool listening() const { return listening_; }
+
+private:
+    int fd_;
+    bool listening_ = false;
 };
 
 QList<QByteArray> toList(int count, char** values)
@@ -200,6 +237,96 @@ private Q_SLOTS:
         QCOMPARE(carried.values()[carried.count()], nullptr); // argv's closing null pointer
         // The choice stays out of what the program's children would inherit.
         QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
+    }
+
+    void platformsToTry_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("qpaPlatform");
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<QByteArrayList>("expected");
+
+        const std::optional<QByteArray> unset;
+        const QList<QByteArray> plain = {"diction"};
+        QTest::newRow("nothing asked: either of Qt's own choices")
+            << unset << plain << QByteArrayList{"xcb", "wayland"};
+        QTest::newRow("QT_QPA_PLATFORM")
+            << std::optional<QByteArray>("wayland") << plain << QByteArrayList{"wayland"};
+        QTest::newRow("a list, in its order, without the plugins' options")
+            << std::optional<QByteArray>("wayland-egl:foo=1;xcb") << plain
+            << QByteArrayList{"wayland-egl", "xcb"};
+        QTest::newRow("-platform over QT_QPA_PLATFORM")
+            << std::optional<QByteArray>("xcb")
+            << QList<QByteArray>{"diction", "-platform", "offscreen"}
+            << QByteArrayList{"offscreen"};
+    }
+
+    void platformsToTry()
+    {
+        QFETCH(std::optional<QByteArray>, qpaPlatform);
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(QByteArrayList, expected);
+
+        const ScopedVariable platformVariable("QT_QPA_PLATFORM", qpaPlatform);
+        CommandLine commandLine(arguments);
+        QCOMPARE(desktop::platformsToTry(commandLine.count(), commandLine.values()), expected);
+    }
+
+    void reachable_data()
+    {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<std::optional<QByteArray>>("display");
+        QTest::addColumn<std::optional<QByteArray>>("waylandDisplay");
+        QTest::addColumn<bool>("runtimeDir");
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<bool>("expected");
+
+        const std::optional<QByteArray> unset;
+        const std::optional<QByteArray> socket("wayland-test");
+        QTest::newRow("X11 without DISPLAY")
+            << QByteArray("xcb") << unset << unset << true << false << false;
+        QTest::newRow("X11, no server at DISPLAY")
+            << QByteArray("xcb") << std::optional<QByteArray>(":4711") << unset << true << false
+            << false;
+        QTest::newRow("Wayland, no compositor at wayland-0")
+            << QByteArray("wayland") << unset << unset << true << false << false;
+        QTest::newRow("Wayland, no runtime directory")
+            << QByteArray("wayland") << unset << socket << false << true << false;
+        QTest::newRow("Wayland, no compositor at WAYLAND_DISPLAY")
+            << QByteArray("wayland") << unset << socket << true << false << false;
+        QTest::newRow("Wayland, a compositor's socket")
+            << QByteArray("wayland") << unset << socket << true << true << true;
+        QTest::newRow("wayland-egl, a compositor's socket")
+            << QByteArray("wayland-egl") << unset << socket << true << true << true;
+        QTest::newRow("offscreen needs no display")
+            << QByteArray("offscreen") << unset << unset << false << false << true;
+        QTest::newRow("minimal needs no display")
+            << QByteArray("minimal") << unset << unset << false << false << true;
+    }
+
+    void reachable()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(std::optional<QByteArray>, display);
+        QFETCH(std::optional<QByteArray>, waylandDisplay);
+        QFETCH(bool, runtimeDir);
+        QFETCH(bool, listening);
+        QFETCH(bool, expected);
+
+        // A socket that takes connections stands for a compositor: connecting is all the
+        // check does.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        std::optional<ListeningSocket> compositor;
+        if (listening) {
+            compositor.emplace(dir.filePath(QStringLiteral("wayland-test")));
+            QVERIFY(compositor->listening());
+        }
+        const ScopedVariable displayVariable("DISPLAY", display);
+        const ScopedVariable waylandVariable("WAYLAND_DISPLAY", waylandDisplay);
+        const ScopedVariable socketVariable("WAYLAND_SOCKET", std::nullopt);
+        const ScopedVariable runtimeVariable(
+            "XDG_RUNTIME_DIR", runtimeDir ? std::optional(dir.path().toLocal8Bit()) : std::nullopt);
+        QCOMPARE(desktop::reachable(platform), expected);
     }
 
     void qtTakesThePlatformFromTheArguments()

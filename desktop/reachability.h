@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+namespace desktop {
+
+// The platform plugins Qt will try, in its order, for this command line: a -platform argument,
+// else QT_QPA_PLATFORM (each a list that Qt tries in turn, "xcb;wayland"), else the two that
+// Qt chooses between by itself on a Linux desktop. Without the plugins' options ("xcb:…").
+QByteArrayList platformsToTry(int argc, char** argv);
+
+// Whether the window system a platform plugin shows its windows on answers: for xcb the X
+// server DISPLAY names, for wayland the compositor's socket (WAYLAND_SOCKET, or WAYLAND_DISPLAY
+// in the runtime directory). A plugin that needs no display (offscreen, minimal) or that the
+// program knows nothing of counts as reachable: Qt decides there.
+bool reachable(const QByteArray& platform);
+
+// Whether any of the platforms Qt will try can be reached, checked before Qt tries, which
+// ends a start without one with advice to reinstall.
+bool windowSystemReachable(int argc, char** argv);
+
+} // namespace desktop
