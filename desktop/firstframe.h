@@ -7,6 +7,10 @@
 
 class QWidget;
 
+// Qt tells a widget that it is exposed, not that its first frame is on the screen. Loading the
+// theme's wait cursor and the window icon is much of what comes before that frame, and the
+// frame needs neither: they wait for it here.
+
 namespace desktop {
 
 // Calls `action` once, from the event loop, right after the first frame of the top-level

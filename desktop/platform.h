@@ -10,6 +10,10 @@
 #include <functional>
 #include <vector>
 
+// Qt takes the window system from QT_QPA_PLATFORM, or else Wayland whenever a compositor
+// answers; a variable would pass on to the programs the program starts. Here the program
+// chooses for itself, as an argument only it reads, and leaves the user's own choice alone.
+
 namespace desktop {
 
 // Where the program starts: what decides the window system it runs on.

@@ -7,6 +7,9 @@
 
 class QSocketNotifier;
 
+// Qt leaves Unix signals alone, so SIGTERM from a session manager or a user ends the program at
+// once, before the closing window can come up. Here they reach the event loop instead.
+
 namespace desktop {
 
 // Brings SIGTERM, SIGINT and SIGHUP to the GUI thread: the signal handler only writes the

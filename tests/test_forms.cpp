@@ -54,6 +54,8 @@ protected:
 // Distinct windows of the program.
 class First : public Probe {};
 class Second : public Probe {};
+class Third : public Probe {};
+class Fourth : public Probe {};
 
 class WithTimer : public Probe {
 public:
@@ -295,6 +297,36 @@ private Q_SLOTS:
         forms::form<Second>().Show(forms::ShowMode::Modal);
         disconnect(qApp, &QGuiApplication::focusWindowChanged, this, nullptr);
         QVERIFY(dialogCameBack);
+    }
+
+    void aSessionEndClosesTheDialogsFirst()
+    {
+        // Two windows, and over them two dialogs, the second opened from the first: the
+        // dialogs go first, the last opened first, each asked as the session ends (not swept
+        // away with the window under it), and then the windows in the order they loaded.
+        First& main = forms::form<First>();
+        Third& other = forms::form<Third>();
+        Second& dialog = forms::form<Second>();
+        Fourth& inner = forms::form<Fourth>();
+        main.Show();
+        other.Show();
+        QStringList order;
+        const std::pair<Probe*, QString> named[] = {{&main, u"First"_s},
+                                                    {&other, u"Third"_s},
+                                                    {&dialog, u"Second"_s},
+                                                    {&inner, u"Fourth"_s}};
+        for (const auto& [form, name] : named)
+            connect(form, &forms::Form::unloaded, this, [&order, name] { order << name; });
+        whenModalOpens(
+            [&](QWidget&) {
+                whenModalOpens([](QWidget&) {}, [&](QWidget&) { runtime_->endSession(); });
+                inner.Show(forms::ShowMode::Modal);
+            },
+            [](QWidget&) {});
+        dialog.Show(forms::ShowMode::Modal);
+        QCOMPARE(order, QStringList({u"Fourth"_s, u"Second"_s, u"First"_s, u"Third"_s}));
+        for (const Probe* form : std::initializer_list<const Probe*>{&inner, &dialog, &main})
+            QCOMPARE(form->events.last(), u"QueryUnload 2"_s);
     }
 
     void aFormThatGoesWhileItsDialogWaitsOutlivesItsHandler()
