@@ -219,9 +219,9 @@ std::vector<Form*> Runtime::formsInClosingOrder() const
 {
     // Dialogs first, the last opened first, then the other forms in the order they loaded.
     std::vector<Form*> order = loaded_;
-    const auto others =
-        std::ranges::stable_partition(order, [](const Form* form) { return form->isModal(); });
-    std::reverse(order.begin(), others.begin());
+    const auto others = std::stable_partition(order.begin(), order.end(),
+                                              [](const Form* form) { return form->isModal(); });
+    std::reverse(order.begin(), others);
     return order;
 }
 

@@ -315,8 +315,9 @@ private Q_SLOTS:
                                                     {&other, u"Third"_s},
                                                     {&dialog, u"Second"_s},
                                                     {&inner, u"Fourth"_s}};
-        for (const auto& [form, name] : named)
-            connect(form, &forms::Form::unloaded, this, [&order, name] { order << name; });
+        for (const auto& [form, name] : named) {
+            connect(form, &forms::Form::unloaded, this, [&order, shown = name] { order << shown; });
+        }
         whenModalOpens(
             [&](QWidget&) {
                 whenModalOpens([](QWidget&) {}, [&](QWidget&) { runtime_->endSession(); });
