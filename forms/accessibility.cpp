@@ -3,6 +3,7 @@
 
 #include "forms/accessibility.h"
 
+#include "forms/form.h"
 #include "forms/linklabel.h"
 #include "forms/picture.h"
 #include "forms/shape.h"
@@ -62,8 +63,54 @@ public:
     }
 };
 
+// The area that holds a form's controls. Screen readers meet only the controls a user can: the
+// hidden ones (a list that only holds data) and the drawn rectangles, which are decoration,
+// are left out.
+class ClientAreaAccessible final : public QAccessibleWidget {
+public:
+    explicit ClientAreaAccessible(QWidget* area)
+        : QAccessibleWidget(area, QAccessible::Client)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(controls().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(controls().value(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(controls().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> controls() const
+    {
+        QList<QWidget*> shown;
+        for (QObject* child : widget()->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control && !control->isWindow() && !control->isHidden() &&
+                !qobject_cast<Shape*>(control))
+                shown.append(control);
+        }
+        return shown;
+    }
+};
+
+bool isClientArea(QObject* object)
+{
+    const auto* form = qobject_cast<Form*>(object->parent());
+    return form && form->clientArea() == object;
+}
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
+    if (className == u"QWidget" && isClientArea(object))
+        return new ClientAreaAccessible(static_cast<QWidget*>(object));
     if (className == u"forms::Form")
         return new FormAccessible(static_cast<QWidget*>(object));
     if (className == u"forms::LinkLabel")
@@ -72,8 +119,6 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className == u"forms::Line")
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
-    if (className == u"forms::Shape")
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Border);
     return nullptr;
 }
 

@@ -7,7 +7,8 @@ namespace forms {
 
 // Tells assistive technology what the forms and their drawn controls are, which Qt alone would
 // present as unnamed panes: forms as windows and dialogs, link labels as links that can be
-// pressed, pictures as graphics, lines and rectangles as decoration. Called once, when the
+// pressed, pictures as graphics, lines as separators. Hidden controls and the drawn rectangles,
+// which are decoration, are left out of what a screen reader can reach. Called once, when the
 // application starts.
 void installAccessibleInterfaces();
 

@@ -145,14 +145,10 @@ private Q_SLOTS:
         addRow("splash Label4", Window::Splash, "Label4", R::Link, true);
         addRow("splash Label6", Window::Splash, "Label6", R::StaticText);
         addRow("splash Line1", Window::Splash, "Line1", R::Separator);
-        addRow("splash Shape1", Window::Splash, "Shape1", R::Border);
-        addRow("splash Shape3", Window::Splash, "Shape3", R::Border);
         addRow("dictionary", Window::Dictionary, "", R::Window);
         addRow("dictionary Edit1", Window::Dictionary, "Edit1", R::EditableText, true);
         addRow("dictionary List1", Window::Dictionary, "List1", R::List, true);
         addRow("dictionary edit2", Window::Dictionary, "edit2", R::EditableText, true);
-        addRow("dictionary List2", Window::Dictionary, "List2", R::List);
-        addRow("dictionary List3", Window::Dictionary, "List3", R::List);
         addRow("dictionary Label4", Window::Dictionary, "Label4", R::Link, true);
         addRow("dictionary Label6", Window::Dictionary, "Label6", R::StaticText);
         addRow("About", Window::About, "", R::Window);
@@ -169,7 +165,6 @@ private Q_SLOTS:
         for (const char* image : {"Image1", "Image2", "Image3", "Image4"})
             addRow(qPrintable(u"closing "_s + QLatin1StringView(image)), Window::Closing, image,
                    R::Graphic, true);
-        addRow("closing Shape2", Window::Closing, "Shape2", R::Border);
     }
 
     void everyControlNamedAndDescribed()
@@ -188,12 +183,67 @@ private Q_SLOTS:
         QVERIFY(!accessible->state().passwordEdit);
         const QString name = accessible->text(QAccessible::Name);
         const QString description = accessible->text(QAccessible::Description);
-        const bool decoration = role == QAccessible::Separator || role == QAccessible::Border;
-        if (!decoration)
+        if (role != QAccessible::Separator)
             QVERIFY2(isRussian(name), qPrintable(name));
         if (described)
             QVERIFY2(isRussian(description), qPrintable(description));
         QVERIFY2(name != u"Form1"_s && name != u"Form4"_s, "a caption that is never shown");
+    }
+
+    void hiddenControlsAndDecorationsOutOfReach_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("control");
+        for (const char* shape : {"Shape1", "Shape2", "Shape3"})
+            QTest::addRow("splash %s", shape) << Window::Splash << QString::fromLatin1(shape);
+        QTest::newRow("dictionary List2") << Window::Dictionary << u"List2"_s;
+        QTest::newRow("dictionary List3") << Window::Dictionary << u"List3"_s;
+        for (const char* shape : {"Shape1", "Shape2", "Shape3", "Shape4"})
+            QTest::addRow("closing %s", shape) << Window::Closing << QString::fromLatin1(shape);
+    }
+
+    void hiddenControlsAndDecorationsOutOfReach()
+    {
+        // The definition store's lists and the drawn rectangles are nothing a user could land
+        // on: a screen reader that walks the window never meets them.
+        QFETCH(Window, window);
+        QFETCH(QString, control);
+        forms::Form& form = show(window);
+        QWidget* widget = form.findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QVERIFY(!accessibleTree(form).contains(widget));
+    }
+
+    void everyNodeSitsWhereItsParentSays_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::newRow("splash") << Window::Splash;
+        QTest::newRow("dictionary") << Window::Dictionary;
+        QTest::newRow("About") << Window::About;
+        QTest::newRow("closing window") << Window::Closing;
+    }
+
+    void everyNodeSitsWhereItsParentSays()
+    {
+        // A screen reader asks a node for its parent and its place among the parent's
+        // children; both must agree with the way down.
+        QFETCH(Window, window);
+        forms::Form& form = show(window);
+        QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&form)};
+        int checked = 0;
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* node = pending.takeLast();
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                QVERIFY(child && child->isValid());
+                QCOMPARE(child->parent(), node);
+                QCOMPARE(node->indexOfChild(child), i);
+                if (child->object() && child->object()->isWidgetType())
+                    pending << child;
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 0);
     }
 
     void linkLabelsPressThroughAccessibility_data()
