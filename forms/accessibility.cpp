@@ -5,10 +5,13 @@
 
 #include "forms/form.h"
 #include "forms/linklabel.h"
+#include "forms/menu.h"
+#include "forms/menutitleaccessible.h"
 #include "forms/picture.h"
 #include "forms/shape.h"
 
 #include <QAccessibleWidget>
+#include <QMenuBar>
 
 namespace forms {
 namespace {
@@ -107,8 +110,25 @@ bool isClientArea(QObject* object)
     return form && form->clientArea() == object;
 }
 
+// The menu bar of the form a menu's title is in.
+QMenuBar* menuBarOf(const QAction& title)
+{
+    for (QObject* user : title.associatedObjects()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(user))
+            return bar;
+    }
+    return nullptr;
+}
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
+    if (className == u"QAction") {
+        const auto* title = static_cast<QAction*>(object);
+        auto* menu = title->menu<Menu*>();
+        QMenuBar* bar = menuBarOf(*title);
+        if (menu && bar)
+            return new MenuTitleAccessible(bar, menu);
+    }
     if (className == u"QWidget" && isClientArea(object))
         return new ClientAreaAccessible(static_cast<QWidget*>(object));
     if (className == u"forms::Form")

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -244,6 +245,49 @@ private Q_SLOTS:
             }
         }
         QVERIFY(checked > 0);
+    }
+
+    void menuNamedInCyrillic()
+    {
+        // The caption's first letter is a Latin M; a screen reader says the word all the same,
+        // in the menu bar and on the open menu.
+        auto& dictionary = static_cast<Diction&>(show(Window::Dictionary));
+        QCOMPARE(dictionary.menu.title(), u"Mеню"_s);
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dictionary.menuBar());
+        QCOMPARE(bar->childCount(), 1);
+        QAccessibleInterface* title = bar->child(0);
+        QCOMPARE(title->role(), QAccessible::MenuItem);
+        QCOMPARE(title->text(QAccessible::Name), u"Меню"_s);
+        QCOMPARE(title->object(), dictionary.menu.menuAction());
+        QCOMPARE(title->parent(), bar);
+        QCOMPARE(bar->indexOfChild(title), 0);
+        QAccessibleInterface* menu = title->child(0);
+        QCOMPARE(menu->object(), &dictionary.menu);
+        QCOMPARE(menu->text(QAccessible::Name), u"Меню"_s);
+        QCOMPARE(menu->parent(), title);
+        QCOMPARE(menu->child(0)->text(QAccessible::Name), u"О программе..."_s);
+
+        // Its action opens the menu, as the keyboard does.
+        QAccessibleActionInterface* actions = title->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(dictionary.menu.isVisible());
+        QVERIFY(title->state().focused);
+        dictionary.menu.hide();
+    }
+
+    void termListDescribedByItsKeys()
+    {
+        // The tooltip stays as the window has always had it; screen readers hear what the keys
+        // do, spelt right.
+        auto& dictionary = static_cast<Diction&>(show(Window::Dictionary));
+        QCOMPARE(dictionary.List1.toolTip(), u"Двойной щелчек для выбора"_s);
+        const QString description = QAccessible::queryAccessibleInterface(&dictionary.List1)
+                                        ->text(QAccessible::Description);
+        QVERIFY2(description.contains(u"Enter"_s), qPrintable(description));
+        QVERIFY2(description.contains(u"определение"_s), qPrintable(description));
+        QVERIFY2(description.contains(u"щелчок"_s), qPrintable(description));
+        QVERIFY2(!description.contains(u"щелчек"_s), qPrintable(description));
     }
 
     void linkLabelsPressThroughAccessibility_data()
