@@ -5,6 +5,7 @@
 
 #include "forms/firstframe.h"
 #include "forms/fonts.h"
+#include "forms/menubarkey.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -93,6 +94,7 @@ QMenuBar* Form::menuBar()
         // Kept in the window, so that the client area sits below it on every desktop.
         menuBar_->setNativeMenuBar(false);
         layout_->setMenuBar(menuBar_);
+        addMenuBarKey(*menuBar_);
     }
     return menuBar_;
 }

@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
@@ -245,6 +246,72 @@ private Q_SLOTS:
         QCOMPARE(window().Edit1.Text(), u"круп"_s);
     }
 
+    void f10GivesTheMenuBarTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<QList<int>>("leave");
+        const QList<int> escape{Qt::Key_Escape};
+        const QList<int> f10{Qt::Key_F10};
+        const QList<int> opened{Qt::Key_Down, Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("search box, Escape") << false << escape;
+        QTest::newRow("search box, F10 again") << false << f10;
+        QTest::newRow("search box, menu opened and closed") << false << opened;
+        QTest::newRow("term list, Escape") << true << escape;
+        QTest::newRow("term list, menu opened and closed") << true << opened;
+    }
+
+    void f10GivesTheMenuBarTheKeyboard()
+    {
+        QFETCH(bool, fromList);
+        QFETCH(QList<int>, leave);
+        typeText(&window().Edit1, u"ане"_s);
+        QTest::keyClick(&window().Edit1, Qt::Key_Return);
+        QWidget* start = &window().Edit1;
+        if (fromList) {
+            QTest::keyClick(&window().Edit1, Qt::Key_Down);
+            start = &window().List1;
+        }
+        QCOMPARE(QApplication::focusWidget(), start);
+        const auto before = state();
+
+        QMenuBar* bar = window().menuBar();
+        QTest::keyClick(start, Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QCOMPARE(bar->activeAction(), window().menu.menuAction());
+        QVERIFY(!window().menu.isVisible()); // highlighted, not open yet
+        for (const int key : leave) {
+            QWidget* target = QApplication::activePopupWidget();
+            QTest::keyClick(target ? target : bar, Qt::Key(key));
+        }
+        QVERIFY(!window().menu.isVisible());
+        QVERIFY(!bar->activeAction());
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(state(), before);
+    }
+
+    void f10ThenDownOrEnterOpensTheMenu_data()
+    {
+        QTest::addColumn<int>("open");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+
+    void f10ThenDownOrEnterOpensTheMenu()
+    {
+        QFETCH(int, open);
+        QMenuBar* bar = window().menuBar();
+        QTest::keyClick(&window().Edit1, Qt::Key_F10);
+        QTest::keyClick(bar, Qt::Key(open));
+        QTRY_VERIFY(window().menu.isVisible());
+        QCOMPARE(window().menu.activeAction(), &window().Oprogramme);
+
+        bool sawDialog = false;
+        whenModalOpens([&](QWidget& dialog) { sawDialog = qobject_cast<about*>(&dialog); });
+        QTest::keyClick(&window().menu, Qt::Key_Return);
+        QVERIFY(sawDialog);
+        QVERIFY(!window().menu.isVisible());
+    }
+
     void switchingProgramsIsNoActivation()
     {
         typeText(&window().Edit1, u"ане"_s);
@@ -341,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(searchBox->text(QAccessible::Name), u"Поиск термина"_s);
         QCOMPARE(searchBox->text(QAccessible::Description), u"Введите термин"_s);
         QCOMPARE(window().List1.accessibleName(), u"Термины"_s);
-        QCOMPARE(window().List1.accessibleDescription(), u"Двойной щелчек для выбора"_s);
+        QCOMPARE(window().List1.toolTip(), u"Двойной щелчек для выбора"_s);
         QVERIFY(!window().edit2.accessibleName().isEmpty());
     }
 
