@@ -7,7 +7,10 @@
 #include "forms/fonts.h"
 #include "textbox/textboxaccessible.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QThread>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +35,18 @@ void startMessage(QtMsgType type, const QMessageLogContext& context, const QStri
     std::_Exit(EXIT_FAILURE);
 }
 
+// The program speaks Russian only: Qt's own strings (the standard context menus of text areas,
+// the buttons of a message box) are Russian too, whatever the desktop's language.
+void installQtRussian(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        qWarning("Qt's Russian strings are missing; install qt6-translations-l10n.");
+}
+
 // The window system is reached inside QApplication's constructor, so the handler goes in
 // before it runs, as its first argument is passed.
 int& watchingTheStart(int& argc)
@@ -47,6 +62,7 @@ Application::Application(int& argc, char** argv)
 {
     qInstallMessageHandler(messagesBeforeStart);
     setQuitOnLastWindowClosed(false);
+    installQtRussian(*this);
     installAccessibleInterfaces();
     textbox::installAccessibility();
     for (const QString& face : installFontSubstitutes())

@@ -18,8 +18,11 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -410,6 +413,26 @@ private Q_SLOTS:
         QCOMPARE(window().List1.accessibleName(), u"Термины"_s);
         QCOMPARE(window().List1.toolTip(), u"Двойной щелчек для выбора"_s);
         QVERIFY(!window().edit2.accessibleName().isEmpty());
+    }
+
+    void qtOwnStringsInRussian()
+    {
+        // The definition area's context menu is Qt's own; it speaks the program's language
+        // whatever the desktop's (the tests run with none set).
+        const std::unique_ptr<QMenu> menu(window().edit2.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text();
+        }
+        QVERIFY2(texts.filter(u"Копировать"_s).size() == 1, qPrintable(texts.join(u", "_s)));
+        QVERIFY2(texts.filter(u"Выделить всё"_s).size() == 1, qPrintable(texts.join(u", "_s)));
+        for (const QString& text : texts)
+            QVERIFY2(text.contains(QRegularExpression(u"\\p{Cyrillic}"_s)), qPrintable(text));
+
+        QMessageBox box(QMessageBox::Information, windows::programTitle, QString(),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), u"Отмена"_s);
     }
 
     void hugePasteStaysUsable()
