@@ -108,23 +108,38 @@ private Q_SLOTS:
     void enterShowsTheDefinition_data()
     {
         QTest::addColumn<bool>("inList");
-        QTest::newRow("released in the search box") << false;
-        QTest::newRow("released in the term list") << true;
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("released in the search box") << false << 0;
+        QTest::newRow("released in the term list") << true << 0;
+        QTest::newRow("held in the search box") << false << 20;
+        QTest::newRow("held in the term list") << true << 20;
     }
 
     void enterShowsTheDefinition()
     {
         QFETCH(bool, inList);
+        QFETCH(int, repeats);
         typeText(&window().Edit1, u"ане"_s);
         QWidget* target = &window().Edit1;
         if (inList) {
             window().List1.SetFocus();
             target = &window().List1;
         }
+        int shown = 0;
+        connect(&window().edit2, &QPlainTextEdit::textChanged, this,
+                [&] { shown += !window().edit2.Text().isEmpty(); });
         QTest::keyPress(target, Qt::Key_Return);
-        QCOMPARE(window().edit2.Text(), QString()); // Enter acts on release
+        // A key held down repeats as X11 has it: a release and a press, both marked so.
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+            QApplication::sendEvent(target, &release);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+            QApplication::sendEvent(target, &press);
+        }
+        QCOMPARE(window().edit2.Text(), QString()); // Enter acts on release, the last one
         QTest::keyRelease(target, Qt::Key_Return);
         QCOMPARE(window().edit2.Text(), storeLineText(34));
+        QCOMPARE(shown, 1);
         QCOMPARE(window().Edit1.Text(), u"аневризма"_s);
         QCOMPARE(window().Edit1.SelStart(), 9);
         QCOMPARE(window().List2.ListIndex(), 34);
