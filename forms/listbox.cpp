@@ -7,6 +7,7 @@
 #include "forms/form.h"
 #include "forms/keys.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -113,6 +114,23 @@ void ListBox::keyReleaseEvent(QKeyEvent* event)
     if (keys_.release(*event))
         Q_EMIT KeyUp(virtualKeyCode(*event));
     QListWidget::keyReleaseEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt tells screen readers that the list has the focus but not which item the user starts
+    // from; that follows once the list's own focus has been told, which comes after this.
+    QMetaObject::invokeMethod(this, &ListBox::announceCurrentItem, Qt::QueuedConnection);
+}
+
+void ListBox::announceCurrentItem()
+{
+    if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event)

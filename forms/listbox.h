@@ -58,10 +58,13 @@ protected:
                                                          const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void announceCurrentItem();
+
     KeyTracker keys_;
     ControlColors colors_{*this, QPalette::Base, QPalette::Text};
 };

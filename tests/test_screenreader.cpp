@@ -171,6 +171,33 @@ private Q_SLOTS:
                  qPrintable(describe(moved)));
     }
 
+    void enteringTheListTellsItsTerm_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+
+    void enteringTheListTellsItsTerm()
+    {
+        // Qt tells of the list alone; the term the user starts from follows, and is the last
+        // word on the focus.
+        QFETCH(int, key);
+        typeText(&window().Edit1, u"ане"_s);
+        Ear ear;
+        QTest::keyClick(&window().Edit1, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), &window().List1);
+        QList<Heard> focus;
+        QTRY_VERIFY([&] {
+            for (const Heard& event : ear.take()) {
+                if (event.type == QAccessible::Focus)
+                    focus << event;
+            }
+            return !focus.isEmpty() && focus.last().name == u"аневризма"_s;
+        }());
+        QCOMPARE(focus.last().object, &window().List1);
+    }
+
     void menuBarNamesTheMenuInCyrillic()
     {
         // F10: the screen reader is told the menu's title has the focus, and hears its name.
