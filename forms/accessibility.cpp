@@ -9,6 +9,7 @@
 #include "forms/menutitleaccessible.h"
 #include "forms/picture.h"
 #include "forms/shape.h"
+#include "textbox/textboxaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QMenuBar>
@@ -146,7 +147,12 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 
 void installAccessibleInterfaces()
 {
-    QAccessible::installFactory(interfaceFor);
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceFor);
+        textbox::installAccessibility();
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace forms

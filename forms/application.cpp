@@ -3,37 +3,18 @@
 
 #include "forms/application.h"
 
-#include "forms/accessibility.h"
-#include "forms/fonts.h"
-#include "textbox/textboxaccessible.h"
+#include "desktop/fontsubstitutes.h"
+#include "desktop/startwatch.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QThread>
 #include <QTranslator>
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace forms {
 namespace {
-
-QtMessageHandler messagesBeforeStart = nullptr;
-
-// Qt ends a start without a window system (no display, or one that cannot be reached) with a
-// fatal message and an abort, which leaves a core dump and advice to reinstall. Qt has said
-// why by then; the program adds what it needs and ends as a program that cannot start does.
-void startMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    messagesBeforeStart(type, context, message);
-    if (type != QtFatalMsg)
-        return;
-    std::fputs("diction: no window system to show the program on: it needs a graphical "
-               "session (X11 or Wayland)\n",
-               stderr);
-    std::_Exit(EXIT_FAILURE);
-}
 
 // The program speaks Russian only: Qt's own strings (the standard context menus of text areas,
 // the buttons of a message box) are Russian too, whatever the desktop's language.
@@ -47,25 +28,15 @@ void installQtRussian(QCoreApplication& application)
         qWarning("Qt's Russian strings are missing; install qt6-translations-l10n.");
 }
 
-// The window system is reached inside QApplication's constructor, so the handler goes in
-// before it runs, as its first argument is passed.
-int& watchingTheStart(int& argc)
-{
-    messagesBeforeStart = qInstallMessageHandler(startMessage);
-    return argc;
-}
-
 } // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(watchingTheStart(argc), argv)
+    : QApplication(desktop::watchTheStart(argc), argv)
 {
-    qInstallMessageHandler(messagesBeforeStart);
+    desktop::startWatched();
     setQuitOnLastWindowClosed(false);
     installQtRussian(*this);
-    installAccessibleInterfaces();
-    textbox::installAccessibility();
-    for (const QString& face : installFontSubstitutes())
+    for (const QString& face : desktop::installFontSubstitutes())
         qWarning("No font with Cyrillic letters stands in for \"%s\"; install fonts-dejavu-core.",
                  qPrintable(face));
 }
