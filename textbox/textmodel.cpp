@@ -3,7 +3,6 @@
 
 #include "textbox/textmodel.h"
 
-
 namespace textbox {
 
 QString TextModel::selectedText() const
