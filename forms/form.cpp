@@ -43,6 +43,29 @@ bool Form::isLoaded() const
            state_ == FormState::QueryingUnload;
 }
 
+void Form::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    updateWindowTitle();
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    borderStyle_ = style;
+    updateWindowTitle();
+}
+
+void Form::setProgramTitle(const QString& title)
+{
+    programTitle_ = title;
+    updateWindowTitle();
+}
+
+void Form::updateWindowTitle()
+{
+    setWindowTitle(borderStyle_ == BorderStyle::None ? programTitle_ : caption_);
+}
+
 void Form::setClientSize(int widthTwips, int heightTwips)
 {
     client_->setFixedSize(sizeFromTwips(widthTwips, heightTwips));

@@ -80,6 +80,7 @@ Runtime& Runtime::instance()
 void Runtime::adopt(std::type_index type, Form* form)
 {
     forms_.emplace(type, form);
+    form->setProgramTitle(programTitle_);
     connect(form, &Form::loaded, this, [this, form] { formLoaded(form); });
     connect(form, &Form::shown, this, [this, form] { activate(form); });
     connect(form, &Form::windowActivated, this, [this, form] { activate(form); });
@@ -277,6 +278,13 @@ void Runtime::reportError(const QString& message)
             endProgram(EXIT_FAILURE);
         },
         Qt::QueuedConnection);
+}
+
+void Runtime::setProgramTitle(const QString& title)
+{
+    programTitle_ = title;
+    for (const auto& [type, form] : forms_)
+        form->setProgramTitle(title);
 }
 
 void Runtime::setErrorReport(std::function<void(const QString&)> report)

@@ -77,7 +77,8 @@ public:
     void setErrorReport(std::function<void(const QString&)> report);
 
     // The program's name, the title of the boxes the run time shows.
-    void setProgramTitle(const QString& title) { programTitle_ = title; }
+    // It is also the window title of every form without a title bar.
+    void setProgramTitle(const QString& title);
     const QString& programTitle() const { return programTitle_; }
 
     // Whether the windows are on a screen a user looks at (not so with the offscreen platform).
