@@ -366,8 +366,8 @@ void Form::centreFrameOnScreen()
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (!frame.isNull())
         centrePending_ = false;
-    else
-        frame = likelyFrame();
+    else if (borderStyle_ != BorderStyle::None)
+        frame = likelyFrame(); // a window without a border has no frame to guess
     // A window's position is its frame's.
     QRect outer(QPoint(), size().grownBy(frame));
     outer.moveCenter(screen->availableGeometry().center());
