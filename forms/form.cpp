@@ -186,7 +186,7 @@ void Form::Show(ShowMode mode)
 
 void Form::firstDisplay(ShowMode mode)
 {
-    applyWindowFlags();
+    applyWindowFlags(mode);
     if (mode == ShowMode::Modal)
         setWindowModality(Qt::ApplicationModal);
     placeOnScreen();
@@ -263,6 +263,13 @@ void Form::stopTimers()
         timer->stop();
 }
 
+void Form::setTransientParent(Form& parent)
+{
+    transientParent_ = &parent;
+    create(); // the window, to carry the hint from its first mapping on
+    windowHandle()->setTransientParent(parent.windowHandle());
+}
+
 bool Form::blockedByModal() const
 {
     const QWidget* modal = QApplication::activeModalWidget();
@@ -274,8 +281,26 @@ void Form::bringModalForward()
     if (!blockedByModal())
         return; // the dialog has gone meanwhile
     QWidget* modal = QApplication::activeModalWidget();
+    // A window manager may have minimised it, as nothing says it cannot.
+    if (modal->isMinimized())
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
     modal->raise();
     modal->activateWindow();
+}
+
+void Form::windowStateChanged()
+{
+    if (isMinimized()) {
+        // A dialog minimised on its own would leave the window it blocks on screen, taking no
+        // input for no reason to be seen: that window goes down with it, as window managers
+        // that know which window a dialog belongs to do themselves.
+        if (QApplication::activeModalWidget() == this && transientParent_ &&
+            transientParent_->isVisible())
+            transientParent_->showMinimized();
+    } else if (blockedByModal()) {
+        // Back on screen behind an open dialog: the dialog comes with it.
+        bringModalForward();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -307,6 +332,10 @@ bool Form::event(QEvent* event)
         else if (state_ == FormState::Shown)
             Q_EMIT windowActivated();
         break;
+    case QEvent::WindowStateChange:
+        if (state_ == FormState::Shown)
+            QMetaObject::invokeMethod(this, &Form::windowStateChanged, Qt::QueuedConnection);
+        break;
     case QEvent::Expose:
     case QEvent::Move:
         if (centrePending_)
@@ -318,14 +347,19 @@ bool Form::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void Form::applyWindowFlags()
+void Form::applyWindowFlags(ShowMode mode)
 {
     Qt::WindowFlags flags;
     if (borderStyle_ == BorderStyle::None) {
         flags = (showInTaskbar_ ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
     } else {
-        flags = (showInTaskbar_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint |
-                Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        // A modal form is a dialog to the window system, which window managers keep above
+        // the window it belongs to.
+        const Qt::WindowType type = !showInTaskbar_           ? Qt::Tool
+                                    : mode == ShowMode::Modal ? Qt::Dialog
+                                                              : Qt::Window;
+        flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
         if (maxButton_)
             flags |= Qt::WindowMaximizeButtonHint;
         if (minButton_)

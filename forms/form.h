@@ -7,6 +7,7 @@
 #include "forms/geometry.h"
 
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -91,6 +92,11 @@ public:
     // The program has failed: the form's timers stop, and none of its handlers runs any more.
     void halt();
 
+    // The form this one belongs to while it is up, as a dialog belongs to the window it was
+    // opened from: window managers keep it above that one, and minimise and restore the two
+    // together. Set before the form is first shown.
+    void setTransientParent(Form& parent);
+
     FormState state() const { return state_; }
     // From the start of Load to the unload.
     bool isLoaded() const;
@@ -171,7 +177,7 @@ private:
     void stopTimers();
     void firstDisplay(ShowMode mode);
     void updateWindowTitle();
-    void applyWindowFlags();
+    void applyWindowFlags(ShowMode mode);
     void placeOnScreen();
     QMargins likelyFrame() const;
     void centreFrameOnScreen();
@@ -180,6 +186,7 @@ private:
     void focusFirstControl();
     bool blockedByModal() const;
     void bringModalForward();
+    void windowStateChanged();
 
     QVBoxLayout* layout_;
     QWidget* client_;
@@ -195,6 +202,7 @@ private:
     bool showInTaskbar_ = true;
     bool centrePending_ = false;
     bool framed_ = false;
+    QPointer<Form> transientParent_;
     QIcon pendingIcon_;
     std::optional<MousePointer> pendingPointer_;
     bool halted_ = false;

@@ -160,6 +160,9 @@ void Runtime::deleteUnloadedForms()
 
 void Runtime::modalStarted(Form* dialog)
 {
+    // The dialog belongs to the form it was opened over, for the window system as here.
+    if (active_ && !dialog->isVisible())
+        dialog->setTransientParent(*active_);
     dialogs_.push_back({dialog, active_});
 }
 
