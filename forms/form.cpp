@@ -172,6 +172,10 @@ void Form::Show(ShowMode mode)
     activateWindow();
     if (first)
         focusFirstControl();
+    // A window comes up over the others, without a window manager over a dialog that blocks
+    // it too: the dialog comes forward again.
+    if (blockedByModal())
+        bringModalForward();
     Q_EMIT shown();
 
     if (modal) {
