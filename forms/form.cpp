@@ -5,6 +5,7 @@
 
 #include "forms/firstframe.h"
 #include "forms/fonts.h"
+#include "forms/motifhints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -194,6 +195,12 @@ void Form::firstDisplay(ShowMode mode)
     if (mode == ShowMode::Modal)
         setWindowModality(Qt::ApplicationModal);
     placeOnScreen();
+    // Created where it is placed: a window manager may take the place a window is created at
+    // for the one it asks for.
+    if (borderStyle_ == BorderStyle::None) {
+        create();
+        declareBorderless(*windowHandle());
+    }
     afterFirstFrame(*this, [this] { firstFrameDrawn(); });
     state_ = FormState::Shown;
 }
