@@ -3,9 +3,9 @@
 
 #include "forms/form.h"
 
-#include "forms/firstframe.h"
+#include "desktop/firstframe.h"
+#include "desktop/motifhints.h"
 #include "forms/fonts.h"
-#include "forms/motifhints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -121,6 +121,13 @@ QMenuBar* Form::menuBar()
     return menuBar_;
 }
 
+void Form::stackFrontToBack(std::initializer_list<QWidget*> controls)
+{
+    // Each one lowered goes beneath all before it, so the first given ends in front.
+    for (QWidget* control : controls)
+        control->lower();
+}
+
 void Form::setTabOrder(std::initializer_list<QWidget*> controls)
 {
     tabOrder_.assign(controls);
@@ -199,9 +206,9 @@ void Form::firstDisplay(ShowMode mode)
     // for the one it asks for.
     if (borderStyle_ == BorderStyle::None) {
         create();
-        declareBorderless(*windowHandle());
+        desktop::declareBorderless(*windowHandle());
     }
-    afterFirstFrame(*this, [this] { firstFrameDrawn(); });
+    desktop::afterFirstFrame(*this, [this] { firstFrameDrawn(); });
     state_ = FormState::Shown;
 }
 

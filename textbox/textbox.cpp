@@ -639,9 +639,9 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     arrange();
-    const auto [start, end] =
+    const std::pair<qsizetype, qsizetype> word =
         boundaries::wordAt(model_.text(), view_.positionAt(event->position().x()));
-    perform([&] { model_.select(start, end); });
+    perform([&] { model_.select(word.first, word.second); });
     selecting_ = false;
     offerSelection();
     tripleClick_.start();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/motifhints.h"
+#include "desktop/motifhints.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -15,7 +15,7 @@
 #include <string_view>
 #endif
 
-namespace forms {
+namespace desktop {
 
 void declareBorderless(const QWindow& window)
 {
@@ -42,4 +42,4 @@ void declareBorderless(const QWindow& window)
 #endif
 }
 
-} // namespace forms
+} // namespace desktop

@@ -5,7 +5,7 @@
 
 class QWindow;
 
-namespace forms {
+namespace desktop {
 
 // Tells an X11 window manager that a window without a border wants no frame. Qt says so in the
 // window's Motif hints for every frameless window but a splash screen, whose type alone is
@@ -14,4 +14,4 @@ namespace forms {
 // elsewhere than on X11 it does nothing.
 void declareBorderless(const QWindow& window);
 
-} // namespace forms
+} // namespace desktop
