@@ -20,8 +20,9 @@ namespace desktop {
 void declareBorderless(const QWindow& window)
 {
 #ifdef DICTION_HAVE_XCB
+    // The offscreen platform has an X11 interface too, for its OpenGL, with no connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window.handle())
+    if (QGuiApplication::platformName() != u"xcb" || !x11 || !x11->connection() || !window.handle())
         return;
     xcb_connection_t* connection = x11->connection();
     constexpr std::string_view name = "_MOTIF_WM_HINTS";
