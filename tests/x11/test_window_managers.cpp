@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -71,13 +72,13 @@ struct Published {
 
 } // namespace
 
-class WindowManagersTest : public QObject {
-    Q_OBJECT
-
+// What the two test classes below share: a fresh run time for each test, a look at the X
+// server from outside, and the test both run.
+class WindowsOnX : public QObject {
 public:
     enum class Window { Splash, Dictionary, About, Closing };
 
-private:
+protected:
     FreshRuntime runtime_;
     XInspector x_;
 
@@ -158,32 +159,10 @@ private:
         return window;
     }
 
-private Q_SLOTS:
-    void initTestCase() { QVERIFY(x_.connected()); }
-
-    void init() { runtime_.start(); }
-
-    void cleanup() { runtime_.stop(); }
-
-    void aWarningStaysAboveTheWindowsItBlocks_data()
+    // The splash's link with no opener to start: the box that says so is up when the
+    // dictionary comes, and the dictionary takes no input while it is.
+    void warningStaysAboveTheDictionary(bool windowManager)
     {
-        QTest::addColumn<bool>("windowManager");
-        QTest::newRow("no window manager") << false;
-        QTest::newRow("openbox") << true;
-    }
-
-    void aWarningStaysAboveTheWindowsItBlocks()
-    {
-        // The splash's link with no opener to start: the box that says so is up when the
-        // dictionary comes, and the dictionary takes no input while it is.
-        QFETCH(bool, windowManager);
-        Openbox openbox(x_);
-        QString error;
-        if (windowManager) {
-            if (!Openbox::installed())
-                QSKIP("openbox is not installed; `tools/dev test` installs it");
-            QVERIFY2(openbox.start(error), qPrintable(error));
-        }
         FakeOpener noOpener(false);
         logo& splash = forms::form<logo>();
         splash.Show();
@@ -212,6 +191,40 @@ private Q_SLOTS:
         QVERIFY2(wrong.isEmpty(), qPrintable(u"the box: "_s + wrong));
         box->close();
     }
+};
+
+class WithoutWindowManagerTest : public WindowsOnX {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(x_.connected()); }
+    void init() { runtime_.start(); }
+    void cleanup() { runtime_.stop(); }
+
+    void aWarningStaysAboveTheWindowsItBlocks() { warningStaysAboveTheDictionary(false); }
+};
+
+// openbox, started once for all of them.
+class UnderOpenboxTest : public WindowsOnX {
+    Q_OBJECT
+
+    std::unique_ptr<Openbox> openbox_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(x_.connected());
+        if (!Openbox::installed())
+            QSKIP("openbox is not installed; `tools/dev test` installs it");
+        openbox_ = std::make_unique<Openbox>(x_);
+        QString error;
+        QVERIFY2(openbox_->start(error), qPrintable(error));
+    }
+    void cleanupTestCase() { openbox_.reset(); }
+    void init() { runtime_.start(); }
+    void cleanup() { runtime_.stop(); }
+
+    void aWarningStaysAboveTheWindowsItBlocks() { warningStaysAboveTheDictionary(true); }
 
     void eachWindowAsTheWindowManagerPublishesIt_data()
     {
@@ -229,11 +242,6 @@ private Q_SLOTS:
         QFETCH(Window, window);
         QFETCH(QString, title);
         QFETCH(bool, framed);
-        if (!Openbox::installed())
-            QSKIP("openbox is not installed; `tools/dev test` installs it");
-        Openbox openbox(x_);
-        QString error;
-        QVERIFY2(openbox.start(error), qPrintable(error));
 
         Published published;
         switch (window) {
@@ -304,11 +312,6 @@ private Q_SLOTS:
 
     void aboutIsADialogOfTheDictionary()
     {
-        if (!Openbox::installed())
-            QSKIP("openbox is not installed; `tools/dev test` installs it");
-        Openbox openbox(x_);
-        QString error;
-        QVERIFY2(openbox.start(error), qPrintable(error));
         Diction& window = dictionary();
         const Published main = publishedOf(window);
         Published dialog;
@@ -327,11 +330,6 @@ private Q_SLOTS:
 
     void aMinimisedAboutComesBackWithTheDictionary()
     {
-        if (!Openbox::installed())
-            QSKIP("openbox is not installed; `tools/dev test` installs it");
-        Openbox openbox(x_);
-        QString error;
-        QVERIFY2(openbox.start(error), qPrintable(error));
         Diction& window = dictionary();
         bool hidden = false;
         bool dictionaryWentToo = false;
@@ -356,13 +354,8 @@ private Q_SLOTS:
 
     void aClickOnTheDictionaryKeepsAboutInFront()
     {
-        if (!Openbox::installed())
-            QSKIP("openbox is not installed; `tools/dev test` installs it");
         if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
             QSKIP("xdotool is not installed; `tools/dev test` installs it");
-        Openbox openbox(x_);
-        QString error;
-        QVERIFY2(openbox.start(error), qPrintable(error));
         Diction& window = dictionary();
         bool clickedBehind = false;
         bool inFrontAfter = false;
@@ -392,8 +385,11 @@ int main(int argc, char* argv[])
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
     forms::Application application(argc, argv);
-    WindowManagersTest test;
-    return QTest::qExec(&test, argc, argv);
+    // Without a window manager first, before openbox has left anything on the server.
+    WithoutWindowManagerTest without;
+    UnderOpenboxTest openbox;
+    const int failures = QTest::qExec(&without, argc, argv);
+    return failures + QTest::qExec(&openbox, argc, argv);
 }
 
 #include "test_window_managers.moc"
