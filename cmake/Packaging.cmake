@@ -81,12 +81,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DICTION_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the program links come from dpkg-shlibdeps; what it loads at run time is named
-# here: the X11 platform plugin and the fonts the windows are laid out with, each without an
-# alternative, since another face lays the captions out otherwise (tests/packaging checks that
-# they show whole with these fonts alone).
+# here: the X11 platform plugin, Qt's Russian strings and the fonts the windows are laid out
+# with, each font without an alternative, since another face lays the captions out otherwise
+# (tests/packaging checks that they show whole with these fonts alone).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(JOIN DICTION_FONT_PACKAGES ", " font_depends)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, ${font_depends}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, ${font_depends}")
 # Native Wayland, and the opener of the publisher's site.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 

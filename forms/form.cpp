@@ -4,7 +4,9 @@
 #include "forms/form.h"
 
 #include "desktop/firstframe.h"
+#include "desktop/motifhints.h"
 #include "forms/fonts.h"
+#include "forms/menubarkey.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,6 +43,29 @@ bool Form::isLoaded() const
 {
     return state_ == FormState::Loading || state_ == FormState::Shown ||
            state_ == FormState::QueryingUnload;
+}
+
+void Form::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    updateWindowTitle();
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    borderStyle_ = style;
+    updateWindowTitle();
+}
+
+void Form::setProgramTitle(const QString& title)
+{
+    programTitle_ = title;
+    updateWindowTitle();
+}
+
+void Form::updateWindowTitle()
+{
+    setWindowTitle(borderStyle_ == BorderStyle::None ? programTitle_ : caption_);
 }
 
 void Form::setClientSize(int widthTwips, int heightTwips)
@@ -93,6 +118,7 @@ QMenuBar* Form::menuBar()
         // Kept in the window, so that the client area sits below it on every desktop.
         menuBar_->setNativeMenuBar(false);
         layout_->setMenuBar(menuBar_);
+        addMenuBarKey(*menuBar_);
     }
     return menuBar_;
 }
@@ -156,6 +182,10 @@ void Form::Show(ShowMode mode)
     activateWindow();
     if (first)
         focusFirstControl();
+    // A window comes up over the others, without a window manager over a dialog that blocks
+    // it too: the dialog comes forward again.
+    if (blockedByModal())
+        bringModalForward();
     Q_EMIT shown();
 
     if (modal) {
@@ -170,10 +200,16 @@ void Form::Show(ShowMode mode)
 
 void Form::firstDisplay(ShowMode mode)
 {
-    applyWindowFlags();
+    applyWindowFlags(mode);
     if (mode == ShowMode::Modal)
         setWindowModality(Qt::ApplicationModal);
     placeOnScreen();
+    // Created where it is placed: a window manager may take the place a window is created at
+    // for the one it asks for.
+    if (borderStyle_ == BorderStyle::None) {
+        create();
+        desktop::declareBorderless(*windowHandle());
+    }
     desktop::afterFirstFrame(*this, [this] { firstFrameDrawn(); });
     state_ = FormState::Shown;
 }
@@ -247,6 +283,13 @@ void Form::stopTimers()
         timer->stop();
 }
 
+void Form::setTransientParent(Form& parent)
+{
+    transientParent_ = &parent;
+    create(); // the window, to carry the hint from its first mapping on
+    windowHandle()->setTransientParent(parent.windowHandle());
+}
+
 bool Form::blockedByModal() const
 {
     const QWidget* modal = QApplication::activeModalWidget();
@@ -258,8 +301,26 @@ void Form::bringModalForward()
     if (!blockedByModal())
         return; // the dialog has gone meanwhile
     QWidget* modal = QApplication::activeModalWidget();
+    // A window manager may have minimised it, as nothing says it cannot.
+    if (modal->isMinimized())
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
     modal->raise();
     modal->activateWindow();
+}
+
+void Form::windowStateChanged()
+{
+    if (isMinimized()) {
+        // A dialog minimised on its own would leave the window it blocks on screen, taking no
+        // input for no reason to be seen: that window goes down with it, as window managers
+        // that know which window a dialog belongs to do themselves.
+        if (QApplication::activeModalWidget() == this && transientParent_ &&
+            transientParent_->isVisible())
+            transientParent_->showMinimized();
+    } else if (blockedByModal()) {
+        // Back on screen behind an open dialog: the dialog comes with it.
+        bringModalForward();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -291,6 +352,10 @@ bool Form::event(QEvent* event)
         else if (state_ == FormState::Shown)
             Q_EMIT windowActivated();
         break;
+    case QEvent::WindowStateChange:
+        if (state_ == FormState::Shown)
+            QMetaObject::invokeMethod(this, &Form::windowStateChanged, Qt::QueuedConnection);
+        break;
     case QEvent::Expose:
     case QEvent::Move:
         if (centrePending_)
@@ -302,14 +367,19 @@ bool Form::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void Form::applyWindowFlags()
+void Form::applyWindowFlags(ShowMode mode)
 {
     Qt::WindowFlags flags;
     if (borderStyle_ == BorderStyle::None) {
         flags = (showInTaskbar_ ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
     } else {
-        flags = (showInTaskbar_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint |
-                Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        // A modal form is a dialog to the window system, which window managers keep above
+        // the window it belongs to.
+        const Qt::WindowType type = !showInTaskbar_           ? Qt::Tool
+                                    : mode == ShowMode::Modal ? Qt::Dialog
+                                                              : Qt::Window;
+        flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
         if (maxButton_)
             flags |= Qt::WindowMaximizeButtonHint;
         if (minButton_)
@@ -350,8 +420,8 @@ void Form::centreFrameOnScreen()
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (!frame.isNull())
         centrePending_ = false;
-    else
-        frame = likelyFrame();
+    else if (borderStyle_ != BorderStyle::None)
+        frame = likelyFrame(); // a window without a border has no frame to guess
     // A window's position is its frame's.
     QRect outer(QPoint(), size().grownBy(frame));
     outer.moveCenter(screen->availableGeometry().center());

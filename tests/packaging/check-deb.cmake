@@ -61,11 +61,12 @@ expect_equal(Version "${Version}" "${VERSION}")
 expect_equal(Architecture "${Architecture}" "${architecture}")
 expect_equal(Section "${Section}" education)
 expect_equal(Maintainer "${Maintainer}" "${MAINTAINER}")
-# dpkg-shlibdeps names the libraries' packages with their least versions; the platform plugin
-# and the fonts are named by hand, each font on its own: an alternative would let apt take a
-# face the windows are not laid out for.
+# dpkg-shlibdeps names the libraries' packages with their least versions; the platform plugin,
+# Qt's translations and the fonts are named by hand, each font on its own: an alternative would
+# let apt take a face the windows are not laid out for.
 foreach(dependency "libc6 \\(>= " "libqt6core6 \\(>= 6" "libqt6gui6 \\(>= 6"
-                   "libqt6widgets6 \\(>= 6" "libstdc\\+\\+6 \\(>= " "qt6-qpa-plugins")
+                   "libqt6widgets6 \\(>= 6" "libstdc\\+\\+6 \\(>= " "qt6-qpa-plugins"
+                   "qt6-translations-l10n")
     expect_match(Depends "${Depends}" "(^|, )${dependency}")
 endforeach()
 if(NOT FONT_PACKAGES)
