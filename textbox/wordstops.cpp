@@ -6,53 +6,69 @@
 #include "textbox/shownchar.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace textbox::words {
 namespace {
 
-bool isSpace(QChar c)
-{
-    return shownChar(c).isSpace();
-}
+enum class Kind : unsigned char { Space, Separator, Word };
 
 // The ASCII punctuation that a line edit's word movement stops at.
 constexpr std::u16string_view separators = u"!\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~";
 
-bool isSeparator(QChar c)
-{
-    return c.unicode() < 0x80 && separators.find(c.unicode()) != std::u16string_view::npos;
-}
+constexpr std::array<Kind, 0x80> asciiKinds = [] {
+    std::array<Kind, 0x80> kinds{};
+    for (char16_t c = 0; c < 0x80; ++c) {
+        kinds[c] = shownChar(QChar(c)).isSpace()                     ? Kind::Space
+                   : separators.find(c) != std::u16string_view::npos ? Kind::Separator
+                                                                     : Kind::Word;
+    }
+    return kinds;
+}();
 
-bool isWord(QChar c)
+// What a character is to a word move, as shown (controls are spaces). Runs of a word can be
+// megabytes long, so the common letters are told apart without a look at Unicode's tables:
+// from U+0080 to U+167F only U+0085 and U+00A0 are spaces.
+inline Kind kindOf(char16_t c)
 {
-    return !isSpace(c) && !isSeparator(c);
+    if (c < 0x80)
+        return asciiKinds[c];
+    if (c == 0x85 || c == 0xA0)
+        return Kind::Space;
+    if (c < 0x1680)
+        return Kind::Word;
+    return shownChar(QChar(c)).isSpace() ? Kind::Space : Kind::Word;
 }
 
 } // namespace
 
 qsizetype next(const QString& text, qsizetype position)
 {
+    const QStringView units(text);
     const qsizetype size = text.size();
     qsizetype at = std::clamp<qsizetype>(position, 0, size);
-    const auto skip = [&](bool (*inRun)(QChar)) {
-        while (at < size && inRun(text[at]))
+    const auto skip = [&](Kind kind) {
+        while (at < size && kindOf(units[at].unicode()) == kind)
             ++at;
     };
-    skip(at < size && isSeparator(text[at]) ? isSeparator : isWord);
-    skip(isSpace);
+    skip(at < size && kindOf(units[at].unicode()) == Kind::Separator ? Kind::Separator
+                                                                     : Kind::Word);
+    skip(Kind::Space);
     return at;
 }
 
 qsizetype previous(const QString& text, qsizetype position)
 {
+    const QStringView units(text);
     qsizetype at = std::clamp<qsizetype>(position, 0, text.size());
-    const auto skip = [&](bool (*inRun)(QChar)) {
-        while (at > 0 && inRun(text[at - 1]))
+    const auto skip = [&](Kind kind) {
+        while (at > 0 && kindOf(units[at - 1].unicode()) == kind)
             --at;
     };
-    skip(isSpace);
-    skip(at > 0 && isSeparator(text[at - 1]) ? isSeparator : isWord);
+    skip(Kind::Space);
+    skip(at > 0 && kindOf(units[at - 1].unicode()) == Kind::Separator ? Kind::Separator
+                                                                      : Kind::Word);
     return at;
 }
 
