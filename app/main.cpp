@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
+#include "desktop/platform.h"
 #include "forms/application.h"
-#include "forms/platform.h"
 #include "forms/runtime.h"
 #include "windows/logo.h"
 #include "windows/title.h"
@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     // Before the application object: it picks the window system once, as it starts.
-    forms::PlatformArguments arguments(argc, argv);
+    desktop::PlatformArguments arguments(argc, argv);
     forms::Application application(arguments.count(), arguments.values());
     QCoreApplication::setApplicationName(QStringLiteral("diction"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DICTION_VERSION));

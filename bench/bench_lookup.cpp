@@ -18,8 +18,9 @@ void searchFor(benchmark::State& state, std::u16string text)
     MemoryLines store = assembledStore();
     SubstituteControls window(dictionary::terms(), store);
     window.paste(std::move(text));
+    const dictionary::TermScan terms(dictionary::terms());
     for (auto _ : state) {
-        dictionary::search(window, dictionary::terms());
+        dictionary::search(window, terms);
         benchmark::DoNotOptimize(window.selection());
     }
 }
@@ -43,7 +44,7 @@ void pastedMebibyte(benchmark::State& state)
 }
 BENCHMARK(pastedMebibyte);
 
-// What the first search spends laying out the built-in terms, which it does once.
+// What the dictionary window spends laying out the built-in terms, which it does once.
 void layOutTerms(benchmark::State& state)
 {
     for (auto _ : state) {

@@ -227,8 +227,9 @@ void searchShare(benchmark::State& state, const QString& text)
 {
     box().setText(text);
     windows::DictionLookupControls controls(box(), window->List1, window->List2, window->edit2);
+    const dictionary::TermScan terms(dictionary::terms());
     for (auto _ : state)
-        dictionary::search(controls, dictionary::terms());
+        dictionary::search(controls, terms);
 }
 
 void programShareOfKeystroke(benchmark::State& state)

@@ -3,8 +3,6 @@
 
 #include "dictionary/lookup.h"
 
-#include "dictionary/content.h"
-
 #include <algorithm>
 
 namespace dictionary {
@@ -21,20 +19,6 @@ char16_t toLower(char16_t c)
 }
 
 } // namespace
-
-void search(LookupControls& controls, std::span<const std::u16string> terms)
-{
-    // The built-in terms never change, so they are laid out once, on the first search. Any
-    // other list may have changed since it was last searched, even at the same address and
-    // size, so it is laid out for this search alone.
-    const std::span<const std::u16string> builtIn = dictionary::terms();
-    if (terms.data() == builtIn.data() && terms.size() == builtIn.size()) {
-        static const TermScan builtInScan(builtIn);
-        search(controls, builtInScan);
-    } else {
-        search(controls, TermScan(terms));
-    }
-}
 
 void search(LookupControls& controls, const TermScan& terms)
 {

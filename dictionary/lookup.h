@@ -55,9 +55,7 @@ protected:
 // definition area and selects the first term, in stored order, that begins with the search
 // text in lower case, putting the caret behind the text. With no match the selection and the
 // caret stay as they are.
-// The built-in terms (dictionary::terms()) are laid out for the scan once; any other list on
-// every call, so a caller that searches its own list often keeps a TermScan of it instead.
-void search(LookupControls& controls, std::span<const std::u16string> terms);
+// The terms are laid out for the scan beforehand, once (see TermScan).
 void search(LookupControls& controls, const TermScan& terms);
 
 // Runs on Enter or a double-click: the selected term goes into the search box (which runs the

@@ -6,6 +6,7 @@
 #include "forms/linklabel.h"
 #include "forms/picture.h"
 #include "forms/shape.h"
+#include "textbox/textboxaccessible.h"
 
 #include <QAccessibleWidget>
 
@@ -81,7 +82,12 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 
 void installAccessibleInterfaces()
 {
-    QAccessible::installFactory(interfaceFor);
+    static const bool installed = [] {
+        QAccessible::installFactory(interfaceFor);
+        textbox::installAccessibility();
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace forms

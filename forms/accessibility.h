@@ -7,8 +7,9 @@ namespace forms {
 
 // Tells assistive technology what the forms and their drawn controls are, which Qt alone would
 // present as unnamed panes: forms as windows and dialogs, link labels as links that can be
-// pressed, pictures as graphics, lines and rectangles as decoration. Called once, when the
-// application starts.
+// pressed, pictures as graphics, lines and rectangles as decoration, and the search box as the
+// editable text it is. The run time installs them as it starts, before any form exists; a
+// second call does nothing.
 void installAccessibleInterfaces();
 
 } // namespace forms

@@ -3,53 +3,21 @@
 
 #include "forms/application.h"
 
-#include "forms/accessibility.h"
-#include "forms/fonts.h"
-#include "textbox/textboxaccessible.h"
+#include "desktop/fontsubstitutes.h"
+#include "desktop/startwatch.h"
 
 #include <QThread>
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace forms {
-namespace {
-
-QtMessageHandler messagesBeforeStart = nullptr;
-
-// Qt ends a start without a window system (no display, or one that cannot be reached) with a
-// fatal message and an abort, which leaves a core dump and advice to reinstall. Qt has said
-// why by then; the program adds what it needs and ends as a program that cannot start does.
-void startMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    messagesBeforeStart(type, context, message);
-    if (type != QtFatalMsg)
-        return;
-    std::fputs("diction: no window system to show the program on: it needs a graphical "
-               "session (X11 or Wayland)\n",
-               stderr);
-    std::_Exit(EXIT_FAILURE);
-}
-
-// The window system is reached inside QApplication's constructor, so the handler goes in
-// before it runs, as its first argument is passed.
-int& watchingTheStart(int& argc)
-{
-    messagesBeforeStart = qInstallMessageHandler(startMessage);
-    return argc;
-}
-
-} // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(watchingTheStart(argc), argv)
+    : QApplication(desktop::watchTheStart(argc), argv)
 {
-    qInstallMessageHandler(messagesBeforeStart);
+    desktop::startWatched();
     setQuitOnLastWindowClosed(false);
-    installAccessibleInterfaces();
-    textbox::installAccessibility();
-    for (const QString& face : installFontSubstitutes())
+    for (const QString& face : desktop::installFontSubstitutes())
         qWarning("No font with Cyrillic letters stands in for \"%s\"; install fonts-dejavu-core.",
                  qPrintable(face));
 }

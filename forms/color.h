@@ -35,15 +35,4 @@ void setPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color);
 // What a control without a background of its own is drawn on: its window's background.
 QColor backgroundBehind(const QWidget& control);
 
-// The contrast ratio of two colours as WCAG 2 defines it, from 1 (none) to 21.
-qreal contrastRatio(const QColor& first, const QColor& second);
-
-// The least contrast of text that reads well on its background (WCAG AA, normal text).
-inline constexpr qreal readableContrast = 4.5;
-
-// `preferred` where it reads well on `background`; otherwise black or white, whichever reads
-// better. A desktop palette pairs its colours with its own backgrounds; the windows put some
-// of them on backgrounds of their own.
-QColor readableOn(const QColor& background, const QColor& preferred);
-
 } // namespace forms

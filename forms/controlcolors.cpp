@@ -3,6 +3,7 @@
 
 #include "forms/controlcolors.h"
 
+#include "desktop/contrast.h"
 #include "forms/application.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ void ControlColors::apply()
     const QColor background = background_ ? toQColor(*background_) : backgroundBehind(control_);
     QColor text = text_ ? toQColor(*text_) : desktop.color(textRole_);
     if (!text_ || isSystemColor(*text_))
-        text = readableOn(background, text);
+        text = desktop::readableOn(background, text);
 
     QPalette palette = control_.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

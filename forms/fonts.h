@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 namespace forms {
 
@@ -22,10 +21,5 @@ QFont makeFont(const QString& face, qreal points, FontStyle style = {});
 // loading the fallback lists, which is much of a window's first paint; a test proves the faces
 // cover every such text. Never for a control that shows what a user types or pastes.
 QFont makeFixedTextFont(const QString& face, qreal points, FontStyle style = {});
-
-// Maps each face the windows name ("MS Sans Serif", "Arial", "Arial Black") to a free face
-// with Cyrillic where the machine lacks it. Called once, before the first window is built.
-// Returns the faces it could not map to one with Cyrillic.
-QStringList installFontSubstitutes();
 
 } // namespace forms

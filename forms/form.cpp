@@ -3,7 +3,7 @@
 
 #include "forms/form.h"
 
-#include "forms/firstframe.h"
+#include "desktop/firstframe.h"
 #include "forms/fonts.h"
 
 #include <QApplication>
@@ -97,6 +97,13 @@ QMenuBar* Form::menuBar()
     return menuBar_;
 }
 
+void Form::stackFrontToBack(std::initializer_list<QWidget*> controls)
+{
+    // Each one lowered goes beneath all before it, so the first given ends in front.
+    for (QWidget* control : controls)
+        control->lower();
+}
+
 void Form::setTabOrder(std::initializer_list<QWidget*> controls)
 {
     tabOrder_.assign(controls);
@@ -167,7 +174,7 @@ void Form::firstDisplay(ShowMode mode)
     if (mode == ShowMode::Modal)
         setWindowModality(Qt::ApplicationModal);
     placeOnScreen();
-    afterFirstFrame(*this, [this] { firstFrameDrawn(); });
+    desktop::afterFirstFrame(*this, [this] { firstFrameDrawn(); });
     state_ = FormState::Shown;
 }
 

@@ -115,6 +115,10 @@ public:
     // the form is first shown. Hidden controls are passed over.
     void setTabOrder(std::initializer_list<QWidget*> controls);
 
+    // Stacks the form's drawn controls (labels, shapes, lines, pictures) front to back in the
+    // order given, all beneath its windowed controls.
+    static void stackFrontToBack(std::initializer_list<QWidget*> controls);
+
     // The area the controls are placed in, below the menu bar.
     QWidget* clientArea() const { return client_; }
     QMenuBar* menuBar();

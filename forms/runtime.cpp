@@ -3,12 +3,11 @@
 
 #include "forms/runtime.h"
 
+#include "desktop/terminationsignals.h"
+#include "desktop/windowdestroywatcher.h"
+#include "forms/accessibility.h"
 #include "forms/application.h"
 #include "forms/form.h"
-#include "forms/notice.h"
-#include "forms/sessionrequest.h"
-#include "forms/terminationsignals.h"
-#include "forms/windowdestroywatcher.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -32,22 +31,23 @@ bool platformShowsWindows()
 } // namespace
 
 Runtime::Runtime()
-    : signals_(std::make_unique<TerminationSignals>())
-    , destroyWatcher_(
-          std::make_unique<WindowDestroyWatcher>([this](WId window) { windowDestroyed(window); }))
+    : signals_(std::make_unique<desktop::TerminationSignals>())
+    , destroyWatcher_(std::make_unique<desktop::WindowDestroyWatcher>(
+          [this](WId window) { windowDestroyed(window); }))
 {
     Q_ASSERT_X(!current, "forms::Runtime", "one run time at a time");
     Q_ASSERT_X(Application::instance(), "forms::Runtime", "the program's application first");
     current = this;
+    installAccessibleInterfaces();
     displayVisible_ = platformShowsWindows();
     report_ = [this](const QString& message) {
         QMessageBox box(QMessageBox::Critical, programTitle_, message, QMessageBox::Ok);
         box.exec();
     };
-    connect(signals_.get(), &TerminationSignals::received, this, &Runtime::terminate);
+    connect(signals_.get(), &desktop::TerminationSignals::received, this, &Runtime::terminate);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        QtSessionRequest request(manager);
-        commitData(request);
+        if (commitData(manager.allowsInteraction()))
+            manager.release();
     });
 }
 
@@ -219,9 +219,9 @@ std::vector<Form*> Runtime::formsInClosingOrder() const
 {
     // Dialogs first, the last opened first, then the other forms in the order they loaded.
     std::vector<Form*> order = loaded_;
-    const auto others =
-        std::ranges::stable_partition(order, [](const Form* form) { return form->isModal(); });
-    std::reverse(order.begin(), others.begin());
+    const auto others = std::stable_partition(order.begin(), order.end(),
+                                              [](const Form* form) { return form->isModal(); });
+    std::reverse(order.begin(), others);
     return order;
 }
 
@@ -237,18 +237,18 @@ void Runtime::endSession()
     }
 }
 
-void Runtime::commitData(SessionRequest& request)
+bool Runtime::commitData(bool interactionAllowed)
 {
     // The program keeps nothing that could be saved. With the user's attention, it closes as a
     // session end closes it (the closing window comes up); it never ends from inside the
     // request, which the session manager waits on, and without leave to interact it shows
     // nothing and waits for the session to end it.
-    if (!request.allowsInteraction())
-        return;
+    if (!interactionAllowed)
+        return false;
     answeringSession_ = true;
     endSession();
     answeringSession_ = false;
-    request.release();
+    return true;
 }
 
 void Runtime::terminate(int signalNumber)
@@ -279,6 +279,16 @@ void Runtime::reportError(const QString& message)
         Qt::QueuedConnection);
 }
 
+void Runtime::showWarning(const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    std::erase_if(warnings_, [](const QPointer<QMessageBox>& shown) { return shown.isNull(); });
+    warnings_.emplace_back(box);
+}
+
 void Runtime::setErrorReport(std::function<void(const QString&)> report)
 {
     report_ = std::move(report);
@@ -301,7 +311,8 @@ int Runtime::run(const std::function<Form&()>& startForm)
         QCoreApplication::exec();
     running_ = false;
     deleteUnloadedForms();
-    closeWarnings();
+    for (const QPointer<QMessageBox>& box : std::exchange(warnings_, {}))
+        delete box.data();
     return exitStatus_;
 }
 

@@ -14,11 +14,14 @@
 #include <unordered_map>
 #include <vector>
 
-namespace forms {
+class QMessageBox;
 
-class SessionRequest;
+namespace desktop {
 class TerminationSignals;
 class WindowDestroyWatcher;
+} // namespace desktop
+
+namespace forms {
 
 // The program's forms: hands out each window's one instance, follows each form through its
 // life, knows which form is the program's active one, and ends the program when no form is
@@ -57,8 +60,10 @@ public:
     // The desktop session is ending, or the program was told to end: every form is asked to
     // unload, dialogs first, as closing them by hand does.
     void endSession();
-    // The session manager asks the program to save its work before the session ends.
-    void commitData(SessionRequest& request);
+    // The session manager asks the program to save its work before the session ends, and has
+    // said whether the program may show windows meanwhile. Returns whether it did, and so has
+    // the session manager's leave to hand back.
+    bool commitData(bool interactionAllowed);
     // A termination signal arrived. With windows the user can see, the program ends as at a
     // session end; a second signal, or one with nothing on screen, ends it at once.
     void terminate(int signalNumber);
@@ -75,6 +80,12 @@ public:
     // Tests show it somewhere else.
     void reportError(const QString& message);
     void setErrorReport(std::function<void(const QString&)> report);
+
+    // Tells the user that something did not work, without holding anything up: the box
+    // belongs to no window of the program, so none that goes can take it along, the program's
+    // windows take no input while it is up, and it goes when dismissed or when the program
+    // ends. Returns at once.
+    void showWarning(const QString& title, const QString& text);
 
     // The program's name, the title of the boxes the run time shows.
     void setProgramTitle(const QString& title) { programTitle_ = title; }
@@ -117,8 +128,9 @@ private:
     QPointer<Form> active_;
     std::function<void(const QString&)> report_;
     QString programTitle_;
-    std::unique_ptr<TerminationSignals> signals_;
-    std::unique_ptr<WindowDestroyWatcher> destroyWatcher_;
+    std::vector<QPointer<QMessageBox>> warnings_;
+    std::unique_ptr<desktop::TerminationSignals> signals_;
+    std::unique_ptr<desktop::WindowDestroyWatcher> destroyWatcher_;
     int exitStatus_ = 0;
     bool running_ = false;
     bool ending_ = false;

@@ -3,6 +3,7 @@
 
 #include "forms/shape.h"
 
+#include "desktop/contrast.h"
 #include "forms/form.h"
 
 #include <QPainter>
@@ -22,7 +23,7 @@ void makeDrawn(QWidget& widget)
 QColor drawnColor(const QWidget& control, Color color)
 {
     const QColor drawn = toQColor(color);
-    return isSystemColor(color) ? readableOn(backgroundBehind(control), drawn) : drawn;
+    return isSystemColor(color) ? desktop::readableOn(backgroundBehind(control), drawn) : drawn;
 }
 
 } // namespace

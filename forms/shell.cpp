@@ -28,7 +28,7 @@ QString systemProgram(const QString& program)
 
 } // namespace
 
-qint64 Shell(const QString& commandLine, WindowStyle style)
+qint64 Shell(const QString& commandLine)
 {
     QStringList arguments = QProcess::splitCommand(commandLine);
     if (arguments.isEmpty())
@@ -45,12 +45,10 @@ qint64 Shell(const QString& commandLine, WindowStyle style)
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
 #ifdef Q_OS_WIN
-    process.setCreateProcessArgumentsModifier([style](QProcess::CreateProcessArguments* args) {
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        args->startupInfo->wShowWindow = static_cast<WORD>(style);
+        args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
     });
-#else
-    Q_UNUSED(style); // the opener and the browser decide how their windows come up
 #endif
     qint64 pid = 0;
     if (!process.startDetached(&pid))

@@ -4,6 +4,7 @@
 // What assistive technology and a dark desktop make of every window: the accessible tree with
 // its roles, names and descriptions, the link labels' press action, the list's selection, and
 // text that reads on its background under the default palette and a dark one.
+#include "desktop/contrast.h"
 #include "forms/color.h"
 #include "forms/runtime.h"
 #include "support/fakeopener.h"
@@ -264,9 +265,9 @@ private Q_SLOTS:
             if (!text || control->objectName().isEmpty() || !control->isVisibleTo(&form))
                 continue;
             const auto [foreground, background] = textAndBackground(*control);
-            const qreal contrast = forms::contrastRatio(foreground, background);
+            const qreal contrast = desktop::contrastRatio(foreground, background);
             QVERIFY2(
-                contrast >= forms::readableContrast,
+                contrast >= desktop::readableContrast,
                 qPrintable(u"%1: %2 on %3, %4:1"_s
                                .arg(control->objectName(), foreground.name(), background.name())
                                .arg(contrast, 0, 'f', 1)));
@@ -298,7 +299,8 @@ private Q_SLOTS:
             QApplication::setPalette(darkPalette());
         QVERIFY(splash.Label6.geometry().intersects(splash.Shape2.geometry()));
         const QColor text = splash.Label6.palette().color(QPalette::WindowText);
-        QVERIFY(forms::contrastRatio(text, forms::toQColor(0x00FF8080)) >= forms::readableContrast);
+        QVERIFY(desktop::contrastRatio(text, forms::toQColor(0x00FF8080)) >=
+                desktop::readableContrast);
     }
 
     void contrastRatios_data()
@@ -317,7 +319,7 @@ private Q_SLOTS:
         QFETCH(QColor, first);
         QFETCH(QColor, second);
         QFETCH(qreal, ratio);
-        QCOMPARE(qRound(forms::contrastRatio(first, second) * 100), qRound(ratio * 100));
+        QCOMPARE(qRound(desktop::contrastRatio(first, second) * 100), qRound(ratio * 100));
     }
 };
 

@@ -78,17 +78,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<int>("decoded");
         QTest::addColumn<int>("bytes");
-        QTest::addColumn<int>("reference");
-        // The bytes each list embeds, CR LF left out, exactly; and beside them the sizes of
-        // the original lists. The terms are the original's letter for letter; the definitions
-        // are our own text and only keep near the original's size, within 3 %.
+        QTest::addColumn<int>("designed");
+        // The bytes each list embeds, CR LF left out, exactly; and beside them the size each list
+        // is held to: the terms to theirs exactly, the definitions to within 3 % of theirs.
         QTest::newRow("terms") << bytes(dictionary::embedded::terms)
                                << totalLength(dictionary::terms()) << 5739 << 5739;
         QTest::newRow("first part") << bytes(dictionary::embedded::definitionsFirstPart)
-                                    << totalLength(dictionary::storeFirstPart()) << 27844 << 27092;
+                                    << totalLength(dictionary::storeFirstPart()) << 27902 << 27092;
         QTest::newRow("second part")
             << bytes(dictionary::embedded::definitionsSecondPart)
-            << totalLength(dictionary::storeSecondPart()) << 19547 << 19014;
+            << totalLength(dictionary::storeSecondPart()) << 19572 << 19014;
     }
 
     void byteCounts()
@@ -96,12 +95,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(int, decoded);
         QFETCH(int, bytes);
-        QFETCH(int, reference);
+        QFETCH(int, designed);
         QCOMPARE(int(stored.size() - 2 * stored.count("\r\n")), bytes);
         // One Windows-1251 byte is one UTF-16 unit, so what the program holds is as long.
         QCOMPARE(decoded, bytes);
-        QVERIFY2(std::abs(bytes - reference) <= reference * 3 / 100,
-                 qPrintable(u"%1 bytes against the original's %2"_s.arg(bytes).arg(reference)));
+        QVERIFY2(std::abs(bytes - designed) <= designed * 3 / 100,
+                 qPrintable(u"%1 bytes against the designed %2"_s.arg(bytes).arg(designed)));
     }
 
     void storedBytes_data()

@@ -8,11 +8,8 @@
 #include "forms/keys.h"
 #include "forms/label.h"
 #include "forms/listbox.h"
-#include "forms/notice.h"
 #include "forms/runtime.h"
-#include "forms/sessionrequest.h"
 #include "forms/shell.h"
-#include "forms/stacking.h"
 #include "forms/timer.h"
 #include "support/fakeopener.h"
 #include "support/freshruntime.h"
@@ -57,6 +54,8 @@ protected:
 // Distinct windows of the program.
 class First : public Probe {};
 class Second : public Probe {};
+class Third : public Probe {};
+class Fourth : public Probe {};
 
 class WithTimer : public Probe {
 public:
@@ -140,22 +139,6 @@ private:
         forms::form<Second>().Show(forms::ShowMode::Modal);
         backFromDialog = true;
     }
-};
-
-class FakeSession final : public forms::SessionRequest {
-public:
-    explicit FakeSession(bool allows)
-        : allows_(allows)
-    {
-    }
-
-    bool allowsInteraction() override { return allows_; }
-    void release() override { ++releases; }
-
-    int releases = 0;
-
-private:
-    bool allows_;
 };
 
 } // namespace
@@ -316,6 +299,37 @@ private Q_SLOTS:
         QVERIFY(dialogCameBack);
     }
 
+    void aSessionEndClosesTheDialogsFirst()
+    {
+        // Two windows, and over them two dialogs, the second opened from the first: the
+        // dialogs go first, the last opened first, each asked as the session ends (not swept
+        // away with the window under it), and then the windows in the order they loaded.
+        First& main = forms::form<First>();
+        Third& other = forms::form<Third>();
+        Second& dialog = forms::form<Second>();
+        Fourth& inner = forms::form<Fourth>();
+        main.Show();
+        other.Show();
+        QStringList order;
+        const std::pair<Probe*, QString> named[] = {{&main, u"First"_s},
+                                                    {&other, u"Third"_s},
+                                                    {&dialog, u"Second"_s},
+                                                    {&inner, u"Fourth"_s}};
+        for (const auto& [form, name] : named) {
+            connect(form, &forms::Form::unloaded, this, [&order, shown = name] { order << shown; });
+        }
+        whenModalOpens(
+            [&](QWidget&) {
+                whenModalOpens([](QWidget&) {}, [&](QWidget&) { runtime_->endSession(); });
+                inner.Show(forms::ShowMode::Modal);
+            },
+            [](QWidget&) {});
+        dialog.Show(forms::ShowMode::Modal);
+        QCOMPARE(order, QStringList({u"Fourth"_s, u"Second"_s, u"First"_s, u"Third"_s}));
+        for (const Probe* form : std::initializer_list<const Probe*>{&inner, &dialog, &main})
+            QCOMPARE(form->events.last(), u"QueryUnload 2"_s);
+    }
+
     void aFormThatGoesWhileItsDialogWaitsOutlivesItsHandler()
     {
         Opener& opener = forms::form<Opener>();
@@ -341,7 +355,7 @@ private Q_SLOTS:
         // It would hold every window of the program behind it for good.
         First& form = forms::form<First>();
         form.Show();
-        forms::showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
+        runtime_->showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
         const QPointer<QWidget> box = QApplication::activeModalWidget();
         QVERIFY(box);
         runtime_->windowDestroyed(box->internalWinId());
@@ -353,7 +367,7 @@ private Q_SLOTS:
     {
         QPointer<QWidget> box;
         QTimer::singleShot(0, qApp, [&] {
-            forms::showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
+            runtime_->showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
             box = QApplication::activeModalWidget();
             forms::form<First>().Unload();
         });
@@ -430,23 +444,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("interaction");
         QTest::addColumn<QStringList>("events");
-        QTest::addColumn<int>("releases");
+        QTest::addColumn<bool>("released");
         QTest::newRow("the user may be asked")
-            << true << QStringList({u"Load"_s, u"Activate"_s, u"QueryUnload 2"_s}) << 1;
+            << true << QStringList({u"Load"_s, u"Activate"_s, u"QueryUnload 2"_s}) << true;
         QTest::newRow("the user may not be asked")
-            << false << QStringList({u"Load"_s, u"Activate"_s}) << 0;
+            << false << QStringList({u"Load"_s, u"Activate"_s}) << false;
     }
 
     void sessionEnd()
     {
         QFETCH(bool, interaction);
         QFETCH(QStringList, events);
-        QFETCH(int, releases);
-        FakeSession session(interaction);
+        QFETCH(bool, released);
+        bool interacted = false;
         QStringList seen;
         QTimer::singleShot(0, qApp, [&] {
             First& form = forms::form<First>();
-            runtime_->commitData(session);
+            interacted = runtime_->commitData(interaction);
             seen = form.events;
             // A form left loaded ends the run here; one that went has ended it already.
             if (form.isLoaded())
@@ -454,7 +468,7 @@ private Q_SLOTS:
         });
         QCOMPARE(runtime_->run<First>(), EXIT_SUCCESS);
         QCOMPARE(seen.mid(0, events.size()), events);
-        QCOMPARE(session.releases, releases);
+        QCOMPARE(interacted, released);
     }
 
     void terminationSignals_data()
@@ -673,7 +687,7 @@ private Q_SLOTS:
     {
         First& form = forms::form<First>();
         forms::Label a(form, "a"), b(form, "b"), c(form, "c");
-        forms::stackFrontToBack({&b, &c, &a});
+        forms::Form::stackFrontToBack({&b, &c, &a});
         // Qt paints a parent's children in the order of its list, the last on top.
         const QObjectList children = form.clientArea()->children();
         QVERIFY(children.indexOf(&b) > children.indexOf(&c));
@@ -752,8 +766,7 @@ private Q_SLOTS:
     void shellStartsWithoutAShell()
     {
         FakeOpener opener;
-        const qint64 pid = forms::Shell(u"explorer \"http://x.test/a b\" $(reboot);ls"_s,
-                                        forms::WindowStyle::MinimizedFocus);
+        const qint64 pid = forms::Shell(u"explorer \"http://x.test/a b\" $(reboot);ls"_s);
         QVERIFY(pid > 0);
         QCOMPARE(opener.launches(2), QStringList({u"http://x.test/a b"_s, u"$(reboot);ls"_s}));
     }
@@ -761,10 +774,8 @@ private Q_SLOTS:
     void shellReportsAMissingProgram()
     {
         FakeOpener noOpener(false);
-        QVERIFY_THROWS_EXCEPTION(forms::Error, forms::Shell(u"explorer http://x.test"_s,
-                                                            forms::WindowStyle::MinimizedFocus));
-        QVERIFY_THROWS_EXCEPTION(forms::Error,
-                                 forms::Shell(QString(), forms::WindowStyle::MinimizedFocus));
+        QVERIFY_THROWS_EXCEPTION(forms::Error, forms::Shell(u"explorer http://x.test"_s));
+        QVERIFY_THROWS_EXCEPTION(forms::Error, forms::Shell(QString()));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "windows/endlog.h"
 #include "windows/logo.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -93,25 +94,24 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(dictionary));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        // Every timer event for a second and a half of idling, by receiver.
-        struct TimerEvents : QObject {
-            QList<QObject*> receivers;
-            bool eventFilter(QObject* receiver, QEvent* event) override
-            {
-                if (event->type() == QEvent::Timer)
-                    receivers << receiver;
-                return false;
-            }
-        } timers;
-        qApp->installEventFilter(&timers);
-        QTest::qWait(1500);
-        qApp->removeEventFilter(&timers);
-
+        // Every timer registered now, by the object it ticks for: the windows' own and their
+        // controls', and the run time's.
+        QList<QObject*> objects{qApp};
+        objects += qApp->findChildren<QObject*>();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            objects += window->findChildren<QObject*>() << window;
+        const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        int ticking = 0;
+        for (QObject* object : std::as_const(objects)) {
+            if (dispatcher->registeredTimers(object).isEmpty())
+                continue;
+            // The one thing that may tick is the caret blinking in the focused search box.
+            QVERIFY2(object->parent() == &dictionary->Edit1, object->metaObject()->className());
+            ++ticking;
+        }
+        QCOMPARE(ticking, 1);
         for (const QTimer* timer : dictionary->findChildren<QTimer*>())
             QVERIFY(!timer->isActive());
-        // The one thing that may tick is the caret blinking in the focused search box.
-        for (QObject* receiver : std::as_const(timers.receivers))
-            QCOMPARE(receiver->parent(), &dictionary->Edit1);
     }
 
     void handOverTestIsAtLeastNotEquality()
@@ -154,13 +154,14 @@ private Q_SLOTS:
         FakeOpener noOpener(false);
         logo& splash = forms::form<logo>();
         splash.Show();
+        splash.Timer1.setInterval(20); // real ticks through the event loop, fifty times as fast
         const QPointer<logo> alive(&splash);
         QTest::mouseClick(&splash.Label4, Qt::LeftButton);
         QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
         QVERIFY(!box->parent());
         QCOMPARE(splash.Elapsed, 1000); // the countdown goes on
-        QTRY_VERIFY_WITH_TIMEOUT(findWindow<Diction>(), 4000);
+        QTRY_VERIFY(findWindow<Diction>());
         runEventLoop();
         QVERIFY(alive.isNull());
         QVERIFY(box && box->isVisible());

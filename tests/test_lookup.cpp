@@ -16,6 +16,9 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Lookup)
+Q_DECLARE_METATYPE(lookupcases::Terms)
+
 #include <set>
 #include <vector>
 
@@ -39,7 +42,10 @@ QString storeLineText(Index index)
 }
 
 // The lookup written out from its rules, for substitutes to run in place of the program's.
-const Lookup reference{naive::search, naive::display};
+constexpr Lookup reference = Lookup::Reference;
+
+constexpr std::pair<Lookup, const char*> lookups[] = {{Lookup::Program, "program"},
+                                                      {reference, "reference"}};
 
 // A list the content does not have: a term that begins an earlier one, the same term twice, an
 // empty term, capitals that no lower-cased text equals, "е" and "ё" apart, a NUL, a surrogate
@@ -127,22 +133,34 @@ private Q_SLOTS:
         QCOMPARE(firstOnly.count(), Index(307));
     }
 
+    // The program's lookup and the reference that it is held to, through the same tables.
     void search_data()
     {
+        QTest::addColumn<Lookup>("lookup");
+        QTest::addColumn<lookupcases::Terms>("terms");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("selection");
         // Each row types its text letter by letter into a fresh window after its first
         // activation, which selects term 0.
-        for (const auto& row : lookupcases::searchCases())
-            QTest::newRow(row.name) << QStringView(row.typed).toString() << int(row.selection);
+        for (const auto& [lookup, kind] : lookups) {
+            for (const auto& row : lookupcases::searchCases())
+                QTest::addRow("%s: %s", kind, row.name)
+                    << lookup << row.terms << QStringView(row.typed).toString()
+                    << int(row.selection);
+        }
     }
 
     void search()
     {
+        QFETCH(Lookup, lookup);
+        QFETCH(lookupcases::Terms, terms);
         QFETCH(QString, typed);
         QFETCH(int, selection);
-        MemoryLines store = assembledStore();
-        SubstituteControls window(dictionary::terms(), store);
+        const bool content = terms == lookupcases::Terms::Content;
+        const std::span<const std::u16string> list =
+            content ? dictionary::terms() : lookupcases::termsWithYo();
+        MemoryLines store = content ? assembledStore() : numberedLines(list.size());
+        SubstituteControls window(list, store, false, lookup);
         window.activate();
         QCOMPARE(window.selection(), Index(0));
         QCOMPARE(window.caret(), std::size_t(0));
@@ -169,26 +187,31 @@ private Q_SLOTS:
 
     void display_data()
     {
+        QTest::addColumn<Lookup>("lookup");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("chosen"); // selected in the list before Enter; -1 leaves it
         QTest::addColumn<bool>("notifySameText");
         QTest::addColumn<int>("shown");
         QTest::addColumn<QString>("searchText");
-        for (const auto& row : lookupcases::displayCases())
-            QTest::newRow(row.name)
-                << QStringView(row.typed).toString() << int(row.chosen) << row.notifySameText
-                << int(row.shown) << QStringView(row.searchText).toString();
+        for (const auto& [lookup, kind] : lookups) {
+            for (const auto& row : lookupcases::displayCases())
+                QTest::addRow("%s: %s", kind, row.name)
+                    << lookup << QStringView(row.typed).toString() << int(row.chosen)
+                    << row.notifySameText << int(row.shown)
+                    << QStringView(row.searchText).toString();
+        }
     }
 
     void display()
     {
+        QFETCH(Lookup, lookup);
         QFETCH(QString, typed);
         QFETCH(int, chosen);
         QFETCH(bool, notifySameText);
         QFETCH(int, shown);
         QFETCH(QString, searchText);
         MemoryLines store = assembledStore();
-        SubstituteControls window(dictionary::terms(), store, notifySameText);
+        SubstituteControls window(dictionary::terms(), store, notifySameText, lookup);
         window.activate();
         window.type(u16(typed));
         if (chosen >= 0)
@@ -247,41 +270,6 @@ private Q_SLOTS:
         window.paste(u"аневризма");
         QCOMPARE(window.selection(), Index(34));
         QCOMPARE(window.readUnits, std::size_t(9));
-    }
-
-    // The reference that the program's lookup is held to gives the tables' answers too.
-    void referenceSearch_data() { search_data(); }
-    void referenceSearch()
-    {
-        QFETCH(QString, typed);
-        QFETCH(int, selection);
-        MemoryLines store = assembledStore();
-        SubstituteControls window(dictionary::terms(), store, false, reference);
-        window.activate();
-        window.type(u16(typed));
-        QCOMPARE(window.selection(), Index(selection));
-        QVERIFY(window.definition().empty());
-        QCOMPARE(window.caret(), window.text().size());
-    }
-
-    void referenceDisplay_data() { display_data(); }
-    void referenceDisplay()
-    {
-        QFETCH(QString, typed);
-        QFETCH(int, chosen);
-        QFETCH(bool, notifySameText);
-        QFETCH(int, shown);
-        QFETCH(QString, searchText);
-        MemoryLines store = assembledStore();
-        SubstituteControls window(dictionary::terms(), store, notifySameText, reference);
-        window.activate();
-        window.type(u16(typed));
-        if (chosen >= 0)
-            window.select(Index(chosen));
-        window.enter();
-        QCOMPARE(qs(window.text()), searchText);
-        QCOMPARE(window.selection(), Index(shown));
-        QCOMPARE(qs(window.definition()), storeLineText(Index(shown)));
     }
 
     void termScan_data()
@@ -374,21 +362,17 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::length_error, dictionary::TermScan{most});
     }
 
-    void listChangedInPlaceIsSearchedAsItIsNow()
+    void aScanKeepsTheTermsItWasMadeFrom()
     {
-        // Same address, same size, other terms: nothing remembered of the list may answer.
+        // It copies them: what happens to the list afterwards changes nothing of the scan.
         std::vector<std::u16string> terms{u"альфа", u"бета"};
-        MemoryLines store = numberedLines(terms.size());
-        SubstituteControls window(terms, store);
-        window.type(u"б");
-        QCOMPARE(window.selection(), Index(1));
+        const dictionary::TermScan scan(terms);
         terms[0] = u"бор";
-        window.activate();
-        QCOMPARE(window.selection(), Index(0));
-        terms[0] = u"гамма";
-        terms[1] = u"барсук";
-        window.type(u"ар");
-        QCOMPARE(window.selection(), Index(1));
+        terms.clear();
+        terms.shrink_to_fit();
+        QCOMPARE(scan.firstBeginningWith(u"б"), Index(1));
+        QCOMPARE(scan.firstBeginningWith(u"аль"), Index(0));
+        QCOMPARE(scan.longestTerm(), std::size_t(5));
     }
 
     void agreesWithReference_data()

@@ -176,7 +176,7 @@ void LineView::layOut(const QString& text, qsizetype from, qsizetype to)
     start_ = from;
     end_ = to;
     QString shown = text.mid(from, to - from);
-    std::ranges::transform(shown, shown.begin(), shownChar);
+    std::transform(shown.begin(), shown.end(), shown.begin(), shownChar);
     QList<QTextLayout::FormatRange> formats;
     if (!preedit_.text.isEmpty()) {
         const int at = int(caret_ - from);

@@ -61,7 +61,7 @@ public:
         , stretch_(text.mid(from_, to_ - from_))
     {
         if (shown == Shown::AsShown)
-            std::ranges::transform(stretch_, stretch_.begin(), shownChar);
+            std::transform(stretch_.begin(), stretch_.end(), stretch_.begin(), shownChar);
         finder_ = QTextBoundaryFinder(type, stretch_);
     }
 

@@ -673,9 +673,9 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     commitPreedit();
     arrange();
-    const auto [start, end] =
+    const std::pair<qsizetype, qsizetype> word =
         words::selectionAt(model_.text(), view_.positionAt(model_.text(), event->position().x()));
-    perform([&] { model_.select(start, end); });
+    perform([&] { model_.select(word.first, word.second); });
     tripleClick_.start();
     tripleClickPoint_ = event->position().toPoint();
 }

@@ -3,8 +3,6 @@
 
 #include "textbox/textmodel.h"
 
-#include <ranges>
-
 namespace textbox {
 
 QString TextModel::selectedText() const
@@ -104,11 +102,11 @@ bool TextModel::undo()
     const EditStep* step = history_.undo();
     if (!step)
         return false;
-    for (const EditCommand& command : std::views::reverse(step->commands)) {
-        if (command.kind == EditCommand::Kind::Insert)
-            apply(command.position, command.text.size(), QString());
+    for (auto command = step->commands.rbegin(); command != step->commands.rend(); ++command) {
+        if (command->kind == EditCommand::Kind::Insert)
+            apply(command->position, command->text.size(), QString());
         else
-            apply(command.position, 0, command.text);
+            apply(command->position, 0, command->text);
     }
     caret_ = bounded(step->caretBefore);
     anchor_ = bounded(step->anchorBefore);

@@ -99,7 +99,7 @@ void Diction::QueryUnload(bool&, forms::UnloadMode)
 
 void Diction::Edit1_Change()
 {
-    dictionary::search(lookup_, dictionary::terms());
+    dictionary::search(lookup_, termScan_);
 }
 
 void Diction::Edit1_KeyDown(int keyCode)

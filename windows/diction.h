@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "dictionary/content.h"
+#include "dictionary/termscan.h"
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/linklabel.h"
@@ -48,4 +50,6 @@ private:
     void Oprogramme_Click();
 
     windows::DictionLookupControls lookup_{Edit1, List1, List2, edit2};
+    // The terms of List1 laid out for the search, once, with the window: nothing changes them.
+    const dictionary::TermScan termScan_{dictionary::terms()};
 };

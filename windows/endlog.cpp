@@ -4,7 +4,6 @@
 #include "windows/endlog.h"
 
 #include "forms/fonts.h"
-#include "forms/stacking.h"
 #include "windows/colors.h"
 
 namespace {
@@ -100,9 +99,9 @@ EndLog::EndLog()
     setText(Label12, {1440, 6840, 4965, 240}, 8.25,
             QStringLiteral("- новые классификации патологических состояний."));
 
-    forms::stackFrontToBack({&Label5, &Label4, &Label3, &Label12, &Label11, &Label10, &Label9,
-                             &Label8, &Label7, &Label6, &Shape4,  &Shape3,  &Shape2,  &Image1,
-                             &Image2, &Image3, &Label2, &Shape1,  &Label1,  &Image4});
+    stackFrontToBack({&Label5, &Label4, &Label3, &Label12, &Label11, &Label10, &Label9,
+                      &Label8, &Label7, &Label6, &Shape4,  &Shape3,  &Shape2,  &Image1,
+                      &Image2, &Image3, &Label2, &Shape1,  &Label1,  &Image4});
 
     handle(&Timer1, &forms::Timer::timeout, &EndLog::Timer1_Timer);
 }

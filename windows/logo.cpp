@@ -5,7 +5,6 @@
 
 #include "forms/fonts.h"
 #include "forms/runtime.h"
-#include "forms/stacking.h"
 #include "windows/colors.h"
 #include "windows/diction.h"
 #include "windows/icon.h"
@@ -63,7 +62,7 @@ logo::logo()
     Shape3.setPlace({0, 0, 5895, 3255});
     Shape3.setBorderColor(forms::colors::windowText);
 
-    forms::stackFrontToBack(
+    stackFrontToBack(
         {&Label4, &Label3, &Label2, &Label6, &Shape3, &Line1, &Shape1, &Shape2, &Label1});
 
     handle(&Timer1, &forms::Timer::timeout, &logo::Timer1_Timer);

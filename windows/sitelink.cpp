@@ -6,7 +6,7 @@
 #include "forms/error.h"
 #include "forms/fonts.h"
 #include "forms/linklabel.h"
-#include "forms/notice.h"
+#include "forms/runtime.h"
 #include "forms/shell.h"
 #include "windows/publisher.h"
 #include "windows/title.h"
@@ -33,9 +33,9 @@ void openSite()
 {
     // A machine without a browser is no reason to end the program.
     try {
-        forms::Shell(siteCommandLine, forms::WindowStyle::MinimizedFocus);
+        forms::Shell(siteCommandLine);
     } catch (const forms::Error& error) {
-        forms::showWarning(programTitle, error.message());
+        forms::Runtime::instance().showWarning(programTitle, error.message());
     }
 }
 

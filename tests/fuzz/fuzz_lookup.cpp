@@ -61,7 +61,7 @@ public:
         , programStore_(programStore)
         , referenceStore_(referenceStore)
         , program_(terms, programStore, notifySameText)
-        , reference_(terms, referenceStore, notifySameText, {naive::search, naive::display})
+        , reference_(terms, referenceStore, notifySameText, Lookup::Reference)
     {
         for (const auto& term : terms)
             longestTerm_ = std::max(longestTerm_, term.size());

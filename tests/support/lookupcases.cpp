@@ -7,6 +7,8 @@ namespace lookupcases {
 
 namespace {
 
+const std::u16string withYo[] = {u"еж", u"ёж", u"ёлка", u"елка"};
+
 constexpr SearchCase searches[] = {
     {"nothing typed", u"", 0},
     {"capital folded", u"Абс", 0},
@@ -15,8 +17,11 @@ constexpr SearchCase searches[] = {
     {"tiger heart before the others", u"сердце", 446},
     {"sepsis", u"сеп", 444},
     {"misspelt term stops matching", u"пневмоторакс", 390},
-    {"yo never equals ye", u"отёк", 340},
-    {"capital yo folds to yo, still no match", u"ОТЁ", 340},
+    {"yo never equals ye", u"ё", 1, Terms::WithYo},
+    {"ye never equals yo", u"ел", 3, Terms::WithYo},
+    {"capital yo folds to yo", u"Ё", 1, Terms::WithYo},
+    {"capital yo folds to yo, then more", u"ЁЛ", 2, Terms::WithYo},
+    {"yo in a term without it: no match", u"отёк", 340},
     {"space counts", u"рак ", 421},
     {"croupous before croup", u"круп", 241},
     {"latin capitals fold, match nothing", u"ABC", 0},
@@ -38,6 +43,11 @@ constexpr DisplayCase displays[] = {
 };
 
 } // namespace
+
+std::span<const std::u16string> termsWithYo()
+{
+    return withYo;
+}
 
 std::span<const SearchCase> searchCases()
 {

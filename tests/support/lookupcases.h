@@ -8,9 +8,17 @@
 #include "dictionary/index.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace lookupcases {
+
+// Which terms a case searches: the built-in ones, or a list of its own in which "е" and "ё"
+// both begin terms, where the built-in terms have no "ё" at all.
+enum class Terms { Content, WithYo };
+
+// The terms of that list: "еж", "ёж", "ёлка", "елка".
+std::span<const std::u16string> termsWithYo();
 
 // `typed` goes letter by letter into a fresh window after its first activation, which selects
 // term 0. Then term `selection` is selected, the caret stands behind the typed text and no
@@ -19,6 +27,7 @@ struct SearchCase {
     const char* name;
     std::u16string_view typed;
     dictionary::Index selection;
+    Terms terms = Terms::Content;
 };
 
 // `typed` as above, then term `chosen` is selected in the list (-1 leaves the search's

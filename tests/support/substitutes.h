@@ -6,8 +6,9 @@
 // Plain stand-ins for the dictionary window's controls, so that the lookup runs without one.
 #include "dictionary/lookup.h"
 #include "dictionary/store.h"
+#include "dictionary/termscan.h"
+#include "support/naivelookup.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,8 @@ private:
     dictionary::Index current_ = dictionary::noIndex;
 };
 
-// The lookup that a substitute runs: the program's, or a reference to hold it against.
-struct Lookup {
-    void (*search)(dictionary::LookupControls&,
-                   std::span<const std::u16string>) = dictionary::search;
-    void (*display)(dictionary::LookupControls&,
-                    std::span<const std::u16string>) = dictionary::display;
-};
+// The lookup that a substitute runs: the program's, or the plain reference to hold it against.
+enum class Lookup { Program, Reference };
 
 // The window's five items. Assigning the search text raises the change notification at once,
 // which runs the search, as the window's search box does. `notifySameText` says whether an
@@ -44,8 +40,9 @@ struct Lookup {
 class SubstituteControls final : public dictionary::LookupControls {
 public:
     SubstituteControls(std::span<const std::u16string> terms, dictionary::LineList& store,
-                       bool notifySameText = false, Lookup lookup = {})
+                       bool notifySameText = false, Lookup lookup = Lookup::Program)
         : terms_(terms)
+        , scan_(terms)
         , store_(store)
         , notifySameText_(notifySameText)
         , lookup_(lookup)
@@ -70,8 +67,14 @@ public:
         changed();
     }
 
-    void activate() { lookup_.search(*this, terms_); }
-    void enter() { lookup_.display(*this, terms_); }
+    void activate() { search(); }
+    void enter()
+    {
+        if (lookup_ == Lookup::Program)
+            dictionary::display(*this, terms_);
+        else
+            naive::display(*this, terms_);
+    }
 
     std::size_t searchTextLength() const override
     {
@@ -112,10 +115,19 @@ private:
     void changed()
     {
         ++changes;
-        lookup_.search(*this, terms_);
+        search();
+    }
+
+    void search()
+    {
+        if (lookup_ == Lookup::Program)
+            dictionary::search(*this, scan_);
+        else
+            naive::search(*this, terms_);
     }
 
     std::span<const std::u16string> terms_;
+    dictionary::TermScan scan_; // the terms laid out once, as the window does
     dictionary::LineList& store_;
     bool notifySameText_;
     Lookup lookup_;

@@ -4,16 +4,16 @@
 // The window system the program asks Qt for: Xwayland where the compositor leaves the frames
 // to Qt, the user's choice always, and nothing of it in the environment the program's own
 // children inherit.
-#include "forms/platform.h"
+#include "desktop/platform.h"
 
 #include <QGuiApplication>
 #include <QTest>
 
 #include <optional>
 
-using forms::Compositor;
+using desktop::Compositor;
 
-Q_DECLARE_METATYPE(forms::Compositor)
+Q_DECLARE_METATYPE(desktop::Compositor)
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 namespace {
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QFETCH(bool, xDisplay);
         QFETCH(Compositor, compositor);
         QFETCH(QByteArray, expected);
-        QCOMPARE(forms::preferredPlatform({requested, xDisplay, compositor}), expected);
+        QCOMPARE(desktop::preferredPlatform({requested, xDisplay, compositor}), expected);
     }
 
     void situationFromTheEnvironment_data()
@@ -159,8 +159,8 @@ private Q_SLOTS:
         const ScopedVariable displayVariable("DISPLAY", display);
         CommandLine commandLine(arguments);
         int probes = 0;
-        const forms::DisplaySituation situation =
-            forms::readDisplaySituation(commandLine.count(), commandLine.values(), [&] {
+        const desktop::DisplaySituation situation =
+            desktop::readDisplaySituation(commandLine.count(), commandLine.values(), [&] {
                 ++probes;
                 return Compositor::LeavesFrames;
             });
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
         const ScopedVariable platformVariable("QT_QPA_PLATFORM", std::nullopt);
         CommandLine commandLine(arguments);
-        forms::PlatformArguments carried(commandLine.count(), commandLine.values(), platform);
+        desktop::PlatformArguments carried(commandLine.count(), commandLine.values(), platform);
         QCOMPARE(toList(carried.count(), carried.values()), expected);
         QCOMPARE(carried.values()[carried.count()], nullptr); // argv's closing null pointer
         // The choice stays out of what the program's children would inherit.
@@ -216,7 +216,7 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     // As the program's main() does, with a platform that needs no screen.
-    forms::PlatformArguments arguments(argc, argv, QByteArrayLiteral("minimal"));
+    desktop::PlatformArguments arguments(argc, argv, QByteArrayLiteral("minimal"));
     const QGuiApplication application(arguments.count(), arguments.values());
     PlatformTest test;
     return QTest::qExec(&test, argc, argv);

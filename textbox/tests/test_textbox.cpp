@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -522,9 +523,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("after");
         for (std::size_t row = 0; row < cases().size(); ++row) {
             const LineEditCase& test = cases()[row];
-            const bool unbound = std::ranges::any_of(test.steps, [](const sidebyside::Step& step) {
-                return step.kind == sidebyside::Step::Kind::Key && step.key.key() == Qt::Key(0);
-            });
+            const bool unbound =
+                std::any_of(test.steps.begin(), test.steps.end(), [](const sidebyside::Step& step) {
+                    return step.kind == sidebyside::Step::Kind::Key && step.key.key() == Qt::Key(0);
+                });
             if (unbound)
                 continue; // no such key on this platform
             for (const auto& [length, around] : lengths(test.lengths))

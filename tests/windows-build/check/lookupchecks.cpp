@@ -29,8 +29,9 @@ std::string number(long long actual)
 
 void checkSearch(Tally& tally, const lookupcases::SearchCase& row)
 {
-    MemoryLines store = assembledStore();
-    SubstituteControls window(dictionary::terms(), store);
+    const bool content = row.terms == lookupcases::Terms::Content;
+    MemoryLines store = content ? assembledStore() : MemoryLines(lookupcases::termsWithYo());
+    SubstituteControls window(content ? dictionary::terms() : lookupcases::termsWithYo(), store);
     window.activate();
     tally.expect(window.selection() == 0, name("search", row.name, "first activation selects 0"),
                  number(window.selection()));

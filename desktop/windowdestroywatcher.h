@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace forms {
+namespace desktop {
 
 // Notices a window of the program destroyed by another client of the window system (a window
 // manager that crashed, `xdotool windowclose`): Qt is not told, and the form would stay loaded
@@ -25,4 +25,4 @@ private:
     std::function<void(WId)> destroyed_;
 };
 
-} // namespace forms
+} // namespace desktop

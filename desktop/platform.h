@@ -3,14 +3,18 @@
 
 #pragma once
 
-#include "forms/compositor.h"
+#include "desktop/compositor.h"
 
 #include <QByteArray>
 
 #include <functional>
 #include <vector>
 
-namespace forms {
+// Qt takes the window system from QT_QPA_PLATFORM, or else Wayland whenever a compositor
+// answers; a variable would pass on to the programs the program starts. Here the program
+// chooses for itself, as an argument only it reads, and leaves the user's own choice alone.
+
+namespace desktop {
 
 // Where the program starts: what decides the window system it runs on.
 struct DisplaySituation {
@@ -54,4 +58,4 @@ private:
     int count_ = 0;
 };
 
-} // namespace forms
+} // namespace desktop

@@ -7,7 +7,11 @@
 
 class QWidget;
 
-namespace forms {
+// Qt tells a widget that it is exposed, not that its first frame is on the screen. Loading the
+// theme's wait cursor and the window icon is much of what comes before that frame, and the
+// frame needs neither: they wait for it here.
+
+namespace desktop {
 
 // Calls `action` once, from the event loop, right after the first frame of the top-level
 // `window` has been painted and drawn by the window system: the paint its first Expose
@@ -15,4 +19,4 @@ namespace forms {
 // sooner. Nothing is called if the window goes first.
 void afterFirstFrame(QWidget& window, std::function<void()> action);
 
-} // namespace forms
+} // namespace desktop

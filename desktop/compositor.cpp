@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/compositor.h"
+#include "desktop/compositor.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -12,7 +12,7 @@
 #include <cstring>
 #endif
 
-namespace forms {
+namespace desktop {
 
 #ifdef DICTION_HAVE_WAYLAND_CLIENT
 namespace {
@@ -66,4 +66,4 @@ Compositor probeCompositor()
 
 #endif
 
-} // namespace forms
+} // namespace desktop

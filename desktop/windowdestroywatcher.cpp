@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/windowdestroywatcher.h"
+#include "desktop/windowdestroywatcher.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +9,7 @@
 #include <xcb/xcb.h>
 #endif
 
-namespace forms {
+namespace desktop {
 
 WindowDestroyWatcher::WindowDestroyWatcher(std::function<void(WId)> destroyed)
     : destroyed_(std::move(destroyed))
@@ -42,4 +42,4 @@ bool WindowDestroyWatcher::nativeEventFilter(const QByteArray& eventType, void* 
     return false;
 }
 
-} // namespace forms
+} // namespace desktop

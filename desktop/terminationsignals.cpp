@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/terminationsignals.h"
+#include "desktop/terminationsignals.h"
 
 #include <QSocketNotifier>
 
@@ -13,7 +13,7 @@
 #include <unistd.h>
 #endif
 
-namespace forms {
+namespace desktop {
 
 #ifdef Q_OS_UNIX
 namespace {
@@ -33,7 +33,7 @@ void writeSignalNumber(int signalNumber)
 
 TerminationSignals::TerminationSignals()
 {
-    Q_ASSERT_X(pipeEnds[0] < 0, "forms::TerminationSignals", "one at a time");
+    Q_ASSERT_X(pipeEnds[0] < 0, "desktop::TerminationSignals", "one at a time");
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipeEnds) != 0) {
         qWarning("Termination signals are not handled: no socket pair");
         pipeEnds[0] = pipeEnds[1] = -1;
@@ -76,4 +76,4 @@ void TerminationSignals::readSignal() {}
 
 #endif
 
-} // namespace forms
+} // namespace desktop

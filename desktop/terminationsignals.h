@@ -7,7 +7,10 @@
 
 class QSocketNotifier;
 
-namespace forms {
+// Qt leaves Unix signals alone, so SIGTERM from a session manager or a user ends the program at
+// once, before the closing window can come up. Here they reach the event loop instead.
+
+namespace desktop {
 
 // Brings SIGTERM, SIGINT and SIGHUP to the GUI thread: the signal handler only writes the
 // signal's number into a pipe, which the event loop reads. Restores the default handling when
@@ -28,4 +31,4 @@ private:
     QSocketNotifier* notifier_ = nullptr;
 };
 
-} // namespace forms
+} // namespace desktop

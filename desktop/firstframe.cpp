@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/firstframe.h"
+#include "desktop/firstframe.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace forms {
+namespace desktop {
 namespace {
 
 // Watches the window's native window for its first Expose. A widget window paints its frame
@@ -77,4 +77,4 @@ void afterFirstFrame(QWidget& window, std::function<void()> action)
     new FirstFrameWatch(window, std::move(action));
 }
 
-} // namespace forms
+} // namespace desktop

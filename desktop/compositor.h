@@ -3,7 +3,13 @@
 
 #pragma once
 
-namespace forms {
+// On a Wayland desktop Qt connects natively whenever a compositor answers, and where the
+// compositor leaves the windows' frames to the program, Qt 6.4 draws frames of its own that
+// ignore what the windows ask (no minimize or maximize button). Qt has no way to ask the
+// compositor what it does before connecting to it: this asks, so that the program can choose
+// Xwayland instead (platform.h).
+
+namespace desktop {
 
 // What the Wayland compositor that Qt would connect to does with the windows' frames.
 enum class Compositor {
@@ -18,4 +24,4 @@ enum class Compositor {
 // comes after.
 Compositor probeCompositor();
 
-} // namespace forms
+} // namespace desktop

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/platform.h"
+#include "desktop/platform.h"
 
-namespace forms {
+namespace desktop {
 namespace {
 
 // The value of a -platform argument, as Qt reads it (with one dash or two), or nothing.
@@ -57,4 +57,4 @@ PlatformArguments::PlatformArguments(int argc, char** argv)
 {
 }
 
-} // namespace forms
+} // namespace desktop

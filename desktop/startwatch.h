@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+namespace desktop {
+
+// A start without a window system to show the program on (no display, or one that cannot be
+// reached) is a user's mistake, not a fault: Qt ends it with a fatal message and an abort,
+// which leaves a core dump and advice to reinstall. Watched, such a start ends with a line of
+// the program's own and a failing status instead.
+//
+// The window system is reached inside the application object's constructor, so the watch goes
+// in as its first argument is passed: QApplication app(watchTheStart(argc), argv). Once the
+// object is built, startWatched() ends the watch.
+int& watchTheStart(int& argc);
+void startWatched();
+
+} // namespace desktop
