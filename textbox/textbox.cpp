@@ -353,6 +353,20 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
     event->ignore();
 }
 
+void TextBox::moveByChar(bool onwards, bool select)
+{
+    if (!select && model_.hasSelection() && !hasWindowsKeys()) {
+        moveCaretTo(onwards ? model_.selectionEnd() : model_.selectionStart(), false);
+        return;
+    }
+    const QString& text = model_.text();
+    const qsizetype caret = model_.caret();
+    const bool forward = onwards != direction_.isRightToLeft();
+    moveCaretTo(forward ? boundaries::nextGrapheme(text, caret)
+                        : boundaries::previousGrapheme(text, caret),
+                select);
+}
+
 void TextBox::moveByWord(bool forward, bool select)
 {
     const QString& text = model_.text();
@@ -372,13 +386,6 @@ bool TextBox::handleKey(const QKeyEvent& event)
     const qsizetype caret = model_.caret();
     // Arrows go the way the text reads.
     const bool rightToLeft = direction_.isRightToLeft();
-    const bool windowsKeys = hasWindowsKeys();
-    const auto nextChar = [&] {
-        return boundaries::nextGrapheme(text, caret);
-    };
-    const auto previousChar = [&] {
-        return boundaries::previousGrapheme(text, caret);
-    };
 
     if (matches(Key::Undo))
         undo();
@@ -389,7 +396,7 @@ bool TextBox::handleKey(const QKeyEvent& event)
     else if (matches(Key::Copy))
         copy();
     else if (matches(Key::Paste)) {
-        const bool primary = !windowsKeys && event.key() == Qt::Key_Insert &&
+        const bool primary = !hasWindowsKeys() && event.key() == Qt::Key_Insert &&
                              event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
         paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
     } else if (matches(Key::Cut))
@@ -408,20 +415,10 @@ bool TextBox::handleKey(const QKeyEvent& event)
     else if (matches(Key::SelectEndOfLine) || matches(Key::SelectEndOfBlock) ||
              matches(Key::SelectEndOfDocument))
         moveCaretTo(text.size(), true);
-    else if (matches(Key::MoveToNextChar)) {
-        if (model_.hasSelection() && !windowsKeys)
-            moveCaretTo(model_.selectionEnd(), false);
-        else
-            moveCaretTo(rightToLeft ? previousChar() : nextChar(), false);
-    } else if (matches(Key::SelectNextChar))
-        moveCaretTo(rightToLeft ? previousChar() : nextChar(), true);
-    else if (matches(Key::MoveToPreviousChar)) {
-        if (model_.hasSelection() && !windowsKeys)
-            moveCaretTo(model_.selectionStart(), false);
-        else
-            moveCaretTo(rightToLeft ? nextChar() : previousChar(), false);
-    } else if (matches(Key::SelectPreviousChar))
-        moveCaretTo(rightToLeft ? nextChar() : previousChar(), true);
+    else if (matches(Key::MoveToNextChar) || matches(Key::SelectNextChar))
+        moveByChar(true, matches(Key::SelectNextChar));
+    else if (matches(Key::MoveToPreviousChar) || matches(Key::SelectPreviousChar))
+        moveByChar(false, matches(Key::SelectPreviousChar));
     else if (matches(Key::MoveToNextWord) || matches(Key::SelectNextWord))
         moveByWord(!rightToLeft, matches(Key::SelectNextWord));
     else if (matches(Key::MoveToPreviousWord) || matches(Key::SelectPreviousWord))

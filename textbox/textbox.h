@@ -123,6 +123,9 @@ private:
     bool handleKey(const QKeyEvent& event);
     // Moves the caret as a key does, extending the selection when `select`.
     void moveCaretTo(qsizetype position, bool select);
+    // Moves the caret a character as Right (`onwards`) or Left does: the way the text reads,
+    // or to the end of the selection it leaves where the platform's keys say so.
+    void moveByChar(bool onwards, bool select);
     // Moves the caret to the start of the next word or of this one (Ctrl+arrows).
     void moveByWord(bool forward, bool select);
     void removeRange(qsizetype start, qsizetype end, EditKind kind);
