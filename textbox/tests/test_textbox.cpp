@@ -569,9 +569,13 @@ private Q_SLOTS:
             inBox.perform(step, point);
             points.push_back(point);
             seen.push_back(inBox.seen());
-            // What is laid out stays around the caret and bounded, whatever the length.
+            // What is laid out stays around the caret and bounded, whatever the length; a tab
+            // takes in what puts its stop where the whole text has it, a few thousand units.
             const auto [from, to] = box().laidOutStretch();
             QVERIFY(from <= box().cursorPosition() && box().cursorPosition() <= to);
+            const int bound =
+                QStringView(box().text()).sliced(from, to - from).contains(u'\t') ? 8192 : 2048;
+            QVERIFY2(to - from < bound, qPrintable(u"%1 to %2"_s.arg(from).arg(to)));
         }
         if (test.differs) {
             qInfo("%s", test.differs);
