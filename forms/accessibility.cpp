@@ -3,10 +3,10 @@
 
 #include "forms/accessibility.h"
 
+#include "desktop/menutitleaccessible.h"
 #include "forms/form.h"
 #include "forms/linklabel.h"
 #include "forms/menu.h"
-#include "forms/menutitleaccessible.h"
 #include "forms/picture.h"
 #include "forms/shape.h"
 #include "textbox/textboxaccessible.h"
@@ -128,7 +128,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         auto* menu = title->menu<Menu*>();
         QMenuBar* bar = menuBarOf(*title);
         if (menu && bar)
-            return new MenuTitleAccessible(bar, menu);
+            return new desktop::MenuTitleAccessible(bar, menu);
     }
     if (className == u"QWidget" && isClientArea(object))
         return new ClientAreaAccessible(static_cast<QWidget*>(object));

@@ -7,7 +7,6 @@
 #include "forms/geometry.h"
 
 #include <QIcon>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -183,14 +182,9 @@ private:
     void updateWindowTitle();
     void applyWindowFlags(ShowMode mode);
     void placeOnScreen();
-    QMargins likelyFrame() const;
-    void centreFrameOnScreen();
     void applyMousePointer(MousePointer pointer);
     void firstFrameDrawn();
     void focusFirstControl();
-    bool blockedByModal() const;
-    void bringModalForward();
-    void windowStateChanged();
 
     QVBoxLayout* layout_;
     QWidget* client_;
@@ -204,9 +198,7 @@ private:
     bool maxButton_ = true;
     bool minButton_ = true;
     bool showInTaskbar_ = true;
-    bool centrePending_ = false;
     bool framed_ = false;
-    QPointer<Form> transientParent_;
     QIcon pendingIcon_;
     std::optional<MousePointer> pendingPointer_;
     bool halted_ = false;
