@@ -76,9 +76,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DICTION_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the program links come from dpkg-shlibdeps; what it loads at run time is named
-# here: the X11 platform plugin and a font with Cyrillic letters of Arial's metrics.
+# here: the X11 platform plugin, Qt's Russian strings and a font with Cyrillic letters of
+# Arial's metrics.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2 | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2 | fonts-dejavu-core")
 # Native Wayland, and the opener of the publisher's site.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 

@@ -3,12 +3,16 @@
 
 #include "forms/accessibility.h"
 
+#include "desktop/menutitleaccessible.h"
+#include "forms/form.h"
 #include "forms/linklabel.h"
+#include "forms/menu.h"
 #include "forms/picture.h"
 #include "forms/shape.h"
 #include "textbox/textboxaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QMenuBar>
 
 namespace forms {
 namespace {
@@ -63,8 +67,71 @@ public:
     }
 };
 
+// The area that holds a form's controls. Screen readers meet only the controls a user can: the
+// hidden ones (a list that only holds data) and the drawn rectangles, which are decoration,
+// are left out.
+class ClientAreaAccessible final : public QAccessibleWidget {
+public:
+    explicit ClientAreaAccessible(QWidget* area)
+        : QAccessibleWidget(area, QAccessible::Client)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(controls().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return QAccessible::queryAccessibleInterface(controls().value(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(controls().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> controls() const
+    {
+        QList<QWidget*> shown;
+        for (QObject* child : widget()->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control && !control->isWindow() && !control->isHidden() &&
+                !qobject_cast<Shape*>(control))
+                shown.append(control);
+        }
+        return shown;
+    }
+};
+
+bool isClientArea(QObject* object)
+{
+    const auto* form = qobject_cast<Form*>(object->parent());
+    return form && form->clientArea() == object;
+}
+
+// The menu bar of the form a menu's title is in.
+QMenuBar* menuBarOf(const QAction& title)
+{
+    for (QObject* user : title.associatedObjects()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(user))
+            return bar;
+    }
+    return nullptr;
+}
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
+    if (className == u"QAction") {
+        const auto* title = static_cast<QAction*>(object);
+        auto* menu = title->menu<Menu*>();
+        QMenuBar* bar = menuBarOf(*title);
+        if (menu && bar)
+            return new desktop::MenuTitleAccessible(bar, menu);
+    }
+    if (className == u"QWidget" && isClientArea(object))
+        return new ClientAreaAccessible(static_cast<QWidget*>(object));
     if (className == u"forms::Form")
         return new FormAccessible(static_cast<QWidget*>(object));
     if (className == u"forms::LinkLabel")
@@ -73,8 +140,6 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className == u"forms::Line")
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
-    if (className == u"forms::Shape")
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Border);
     return nullptr;
 }
 

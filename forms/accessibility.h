@@ -7,8 +7,9 @@ namespace forms {
 
 // Tells assistive technology what the forms and their drawn controls are, which Qt alone would
 // present as unnamed panes: forms as windows and dialogs, link labels as links that can be
-// pressed, pictures as graphics, lines and rectangles as decoration, and the search box as the
-// editable text it is. The run time installs them as it starts, before any form exists; a
+// pressed, pictures as graphics, lines as separators, and the search box as the editable text
+// it is. Hidden controls and the drawn rectangles, which are decoration, are left out of what a
+// screen reader can reach. The run time installs them as it starts, before any form exists; a
 // second call does nothing.
 void installAccessibleInterfaces();
 

@@ -4,19 +4,21 @@
 #include "forms/application.h"
 
 #include "desktop/fontsubstitutes.h"
+#include "desktop/qttranslations.h"
 #include "desktop/startwatch.h"
 
+#include <QLocale>
 #include <QThread>
 
 #include <utility>
 
 namespace forms {
-
 Application::Application(int& argc, char** argv)
     : QApplication(desktop::watchTheStart(argc), argv)
 {
     desktop::startWatched();
     setQuitOnLastWindowClosed(false);
+    desktop::installQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
     for (const QString& face : desktop::installFontSubstitutes())
         qWarning("No font with Cyrillic letters stands in for \"%s\"; install fonts-dejavu-core.",
                  qPrintable(face));

@@ -4,13 +4,16 @@
 #include "forms/form.h"
 
 #include "desktop/firstframe.h"
+#include "desktop/menubarkey.h"
+#include "desktop/modaldialogs.h"
+#include "desktop/motifhints.h"
+#include "desktop/screencentring.h"
 #include "forms/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -41,6 +44,29 @@ bool Form::isLoaded() const
 {
     return state_ == FormState::Loading || state_ == FormState::Shown ||
            state_ == FormState::QueryingUnload;
+}
+
+void Form::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    updateWindowTitle();
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    borderStyle_ = style;
+    updateWindowTitle();
+}
+
+void Form::setProgramTitle(const QString& title)
+{
+    programTitle_ = title;
+    updateWindowTitle();
+}
+
+void Form::updateWindowTitle()
+{
+    setWindowTitle(borderStyle_ == BorderStyle::None ? programTitle_ : caption_);
 }
 
 void Form::setClientSize(int widthTwips, int heightTwips)
@@ -93,6 +119,7 @@ QMenuBar* Form::menuBar()
         // Kept in the window, so that the client area sits below it on every desktop.
         menuBar_->setNativeMenuBar(false);
         layout_->setMenuBar(menuBar_);
+        desktop::addMenuBarKey(*menuBar_);
     }
     return menuBar_;
 }
@@ -156,6 +183,10 @@ void Form::Show(ShowMode mode)
     activateWindow();
     if (first)
         focusFirstControl();
+    // A window comes up over the others, without a window manager over a dialog that blocks
+    // it too: the dialog comes forward again.
+    if (desktop::blockedByModal(*this))
+        desktop::bringModalForward();
     Q_EMIT shown();
 
     if (modal) {
@@ -170,10 +201,16 @@ void Form::Show(ShowMode mode)
 
 void Form::firstDisplay(ShowMode mode)
 {
-    applyWindowFlags();
+    applyWindowFlags(mode);
     if (mode == ShowMode::Modal)
         setWindowModality(Qt::ApplicationModal);
     placeOnScreen();
+    // Created where it is placed: a window manager may take the place a window is created at
+    // for the one it asks for.
+    if (borderStyle_ == BorderStyle::None) {
+        create();
+        desktop::declareBorderless(*windowHandle());
+    }
     desktop::afterFirstFrame(*this, [this] { firstFrameDrawn(); });
     state_ = FormState::Shown;
 }
@@ -247,19 +284,10 @@ void Form::stopTimers()
         timer->stop();
 }
 
-bool Form::blockedByModal() const
+void Form::setTransientParent(Form& parent)
 {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal != this;
-}
-
-void Form::bringModalForward()
-{
-    if (!blockedByModal())
-        return; // the dialog has gone meanwhile
-    QWidget* modal = QApplication::activeModalWidget();
-    modal->raise();
-    modal->activateWindow();
+    create(); // the window, to carry the hint from its first mapping on
+    windowHandle()->setTransientParent(parent.windowHandle());
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -268,8 +296,8 @@ void Form::closeEvent(QCloseEvent* event)
     event->ignore();
     // A window waits behind an open dialog: the close box of the one behind cannot take the
     // dialog's place, whatever the window system lets through. The dialog comes forward.
-    if (blockedByModal()) {
-        bringModalForward();
+    if (desktop::blockedByModal(*this)) {
+        desktop::bringModalForward();
         QApplication::beep();
         return;
     }
@@ -286,15 +314,16 @@ bool Form::event(QEvent* event)
         // focuses this window (a click on it, say) would otherwise leave it above the
         // dialog, taking no input. Once Qt has handled the activation, which on Wayland asks
         // the compositor to activate this window once more.
-        if (blockedByModal())
-            QMetaObject::invokeMethod(this, &Form::bringModalForward, Qt::QueuedConnection);
+        if (desktop::blockedByModal(*this))
+            QMetaObject::invokeMethod(
+                this, [] { desktop::bringModalForward(); }, Qt::QueuedConnection);
         else if (state_ == FormState::Shown)
             Q_EMIT windowActivated();
         break;
-    case QEvent::Expose:
-    case QEvent::Move:
-        if (centrePending_)
-            centreFrameOnScreen();
+    case QEvent::WindowStateChange:
+        if (state_ == FormState::Shown)
+            QMetaObject::invokeMethod(
+                this, [this] { desktop::keepDialogInView(*this); }, Qt::QueuedConnection);
         break;
     default:
         break;
@@ -302,14 +331,19 @@ bool Form::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void Form::applyWindowFlags()
+void Form::applyWindowFlags(ShowMode mode)
 {
     Qt::WindowFlags flags;
     if (borderStyle_ == BorderStyle::None) {
         flags = (showInTaskbar_ ? Qt::Window : Qt::SplashScreen) | Qt::FramelessWindowHint;
     } else {
-        flags = (showInTaskbar_ ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint |
-                Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        // A modal form is a dialog to the window system, which window managers keep above
+        // the window it belongs to.
+        const Qt::WindowType type = !showInTaskbar_           ? Qt::Tool
+                                    : mode == ShowMode::Modal ? Qt::Dialog
+                                                              : Qt::Window;
+        flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
         if (maxButton_)
             flags |= Qt::WindowMaximizeButtonHint;
         if (minButton_)
@@ -322,40 +356,8 @@ void Form::placeOnScreen()
 {
     layout_->activate();
     adjustSize();
-    if (startUpPosition_ == StartUpPosition::Manual)
-        return;
-    // The frame is the window manager's and its size is known only once the window is on
-    // screen: centred with a likely frame now, and once more when its own is there.
-    centrePending_ = borderStyle_ != BorderStyle::None;
-    centreFrameOnScreen();
-}
-
-QMargins Form::likelyFrame() const
-{
-    // Until the window manager has framed this window, the frame of another of the program's
-    // framed windows is the best guess: centred with it, the window seldom moves once its own
-    // frame is known.
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window != windowHandle() && window->isVisible() && !window->frameMargins().isNull())
-            return window->frameMargins();
-    }
-    return {};
-}
-
-void Form::centreFrameOnScreen()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (!frame.isNull())
-        centrePending_ = false;
-    else
-        frame = likelyFrame();
-    // A window's position is its frame's.
-    QRect outer(QPoint(), size().grownBy(frame));
-    outer.moveCenter(screen->availableGeometry().center());
-    move(outer.topLeft());
+    if (startUpPosition_ != StartUpPosition::Manual)
+        new desktop::ScreenCentring(*this, borderStyle_ != BorderStyle::None);
 }
 
 } // namespace forms

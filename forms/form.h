@@ -91,13 +91,21 @@ public:
     // The program has failed: the form's timers stop, and none of its handlers runs any more.
     void halt();
 
+    // The form this one belongs to while it is up, as a dialog belongs to the window it was
+    // opened from: window managers keep it above that one, and minimise and restore the two
+    // together. Set before the form is first shown.
+    void setTransientParent(Form& parent);
+
     FormState state() const { return state_; }
     // From the start of Load to the unload.
     bool isLoaded() const;
 
-    // Design-time properties.
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-    void setBorderStyle(BorderStyle style) { borderStyle_ = style; }
+    // Design-time properties. The caption is the form's own: the window system, its task
+    // switchers and screen readers are shown it where a title bar shows it, and the program's
+    // title for a window without one, whose caption nobody is meant to see.
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+    void setBorderStyle(BorderStyle style);
     void setMaxButton(bool present) { maxButton_ = present; }
     void setMinButton(bool present) { minButton_ = present; }
     void setShowInTaskbar(bool shown) { showInTaskbar_ = shown; }
@@ -105,6 +113,9 @@ public:
     void setStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
     void setBackColor(Color color);
     void setIcon(const QIcon& icon);
+
+    // The program's name, the window title of a form without a title bar.
+    void setProgramTitle(const QString& title);
 
     // Run-time properties. The pointer, and the icon of a window without a title bar to show
     // it in, wait for the window's first frame: loading them is a good part of what comes
@@ -168,27 +179,25 @@ private:
     void finishUnload();
     void stopTimers();
     void firstDisplay(ShowMode mode);
-    void applyWindowFlags();
+    void updateWindowTitle();
+    void applyWindowFlags(ShowMode mode);
     void placeOnScreen();
-    QMargins likelyFrame() const;
-    void centreFrameOnScreen();
     void applyMousePointer(MousePointer pointer);
     void firstFrameDrawn();
     void focusFirstControl();
-    bool blockedByModal() const;
-    void bringModalForward();
 
     QVBoxLayout* layout_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::vector<QWidget*> tabOrder_;
+    QString caption_;
+    QString programTitle_;
     FormState state_ = FormState::NotLoaded;
     BorderStyle borderStyle_ = BorderStyle::FixedSingle;
     StartUpPosition startUpPosition_ = StartUpPosition::Manual;
     bool maxButton_ = true;
     bool minButton_ = true;
     bool showInTaskbar_ = true;
-    bool centrePending_ = false;
     bool framed_ = false;
     QIcon pendingIcon_;
     std::optional<MousePointer> pendingPointer_;

@@ -7,6 +7,7 @@
 #include "forms/form.h"
 #include "forms/keys.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -55,13 +56,37 @@ void ListBox::setListIndex(qint16 index)
         return;
     }
     setCurrentRow(index);
-    scrollToItem(item(index));
+    // Scrolling a hidden list would move its scroll bar, which screen readers hear of.
+    if (!isHidden())
+        scrollToItem(item(index));
 }
 
 QString ListBox::Text() const
 {
     const QListWidgetItem* current = currentItem();
     return current ? current->text() : QString();
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // Qt tells screen readers that the new current item has the keyboard focus whether or not
+    // the list has it: the search moves the term list's selection while the user types in the
+    // search box, and the display moves the hidden store's, and each time the screen reader
+    // would follow the list away from the box that has the focus. Only a list that has the
+    // focus says so.
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // A hidden list's selection is no news to anyone.
+    if (isHidden())
+        QAbstractItemView::selectionChanged(selected, deselected);
+    else
+        QListWidget::selectionChanged(selected, deselected);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
@@ -89,6 +114,23 @@ void ListBox::keyReleaseEvent(QKeyEvent* event)
     if (keys_.release(*event))
         Q_EMIT KeyUp(virtualKeyCode(*event));
     QListWidget::keyReleaseEvent(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt tells screen readers that the list has the focus but not which item the user starts
+    // from; that follows once the list's own focus has been told, which comes after this.
+    QMetaObject::invokeMethod(this, &ListBox::announceCurrentItem, Qt::QueuedConnection);
+}
+
+void ListBox::announceCurrentItem()
+{
+    if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event)

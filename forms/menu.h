@@ -10,7 +10,8 @@ namespace forms {
 
 class Form;
 
-// A top-level menu of a form's menu bar.
+// A top-level menu of a form's menu bar. Its accessible name, where it has one, is what
+// screen readers call it, in the menu bar as well; the caption is what the bar shows.
 class Menu : public QMenu {
     Q_OBJECT
 

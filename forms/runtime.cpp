@@ -80,6 +80,7 @@ Runtime& Runtime::instance()
 void Runtime::adopt(std::type_index type, Form* form)
 {
     forms_.emplace(type, form);
+    form->setProgramTitle(programTitle_);
     connect(form, &Form::loaded, this, [this, form] { formLoaded(form); });
     connect(form, &Form::shown, this, [this, form] { activate(form); });
     connect(form, &Form::windowActivated, this, [this, form] { activate(form); });
@@ -159,6 +160,9 @@ void Runtime::deleteUnloadedForms()
 
 void Runtime::modalStarted(Form* dialog)
 {
+    // The dialog belongs to the form it was opened over, for the window system as here.
+    if (active_ && !dialog->isVisible())
+        dialog->setTransientParent(*active_);
     dialogs_.push_back({dialog, active_});
 }
 
@@ -277,6 +281,13 @@ void Runtime::reportError(const QString& message)
             endProgram(EXIT_FAILURE);
         },
         Qt::QueuedConnection);
+}
+
+void Runtime::setProgramTitle(const QString& title)
+{
+    programTitle_ = title;
+    for (const auto& [type, form] : forms_)
+        form->setProgramTitle(title);
 }
 
 void Runtime::showWarning(const QString& title, const QString& text)

@@ -88,7 +88,8 @@ public:
     void showWarning(const QString& title, const QString& text);
 
     // The program's name, the title of the boxes the run time shows.
-    void setProgramTitle(const QString& title) { programTitle_ = title; }
+    // It is also the window title of every form without a title bar.
+    void setProgramTitle(const QString& title);
     const QString& programTitle() const { return programTitle_; }
 
     // Whether the windows are on a screen a user looks at (not so with the offscreen platform).

@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -146,14 +147,10 @@ private Q_SLOTS:
         addRow("splash Label4", Window::Splash, "Label4", R::Link, true);
         addRow("splash Label6", Window::Splash, "Label6", R::StaticText);
         addRow("splash Line1", Window::Splash, "Line1", R::Separator);
-        addRow("splash Shape1", Window::Splash, "Shape1", R::Border);
-        addRow("splash Shape3", Window::Splash, "Shape3", R::Border);
         addRow("dictionary", Window::Dictionary, "", R::Window);
         addRow("dictionary Edit1", Window::Dictionary, "Edit1", R::EditableText, true);
         addRow("dictionary List1", Window::Dictionary, "List1", R::List, true);
         addRow("dictionary edit2", Window::Dictionary, "edit2", R::EditableText, true);
-        addRow("dictionary List2", Window::Dictionary, "List2", R::List);
-        addRow("dictionary List3", Window::Dictionary, "List3", R::List);
         addRow("dictionary Label4", Window::Dictionary, "Label4", R::Link, true);
         addRow("dictionary Label6", Window::Dictionary, "Label6", R::StaticText);
         addRow("About", Window::About, "", R::Window);
@@ -170,7 +167,6 @@ private Q_SLOTS:
         for (const char* image : {"Image1", "Image2", "Image3", "Image4"})
             addRow(qPrintable(u"closing "_s + QLatin1StringView(image)), Window::Closing, image,
                    R::Graphic, true);
-        addRow("closing Shape2", Window::Closing, "Shape2", R::Border);
     }
 
     void everyControlNamedAndDescribed()
@@ -189,12 +185,110 @@ private Q_SLOTS:
         QVERIFY(!accessible->state().passwordEdit);
         const QString name = accessible->text(QAccessible::Name);
         const QString description = accessible->text(QAccessible::Description);
-        const bool decoration = role == QAccessible::Separator || role == QAccessible::Border;
-        if (!decoration)
+        if (role != QAccessible::Separator)
             QVERIFY2(isRussian(name), qPrintable(name));
         if (described)
             QVERIFY2(isRussian(description), qPrintable(description));
         QVERIFY2(name != u"Form1"_s && name != u"Form4"_s, "a caption that is never shown");
+    }
+
+    void hiddenControlsAndDecorationsOutOfReach_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::addColumn<QString>("control");
+        for (const char* shape : {"Shape1", "Shape2", "Shape3"})
+            QTest::addRow("splash %s", shape) << Window::Splash << QString::fromLatin1(shape);
+        QTest::newRow("dictionary List2") << Window::Dictionary << u"List2"_s;
+        QTest::newRow("dictionary List3") << Window::Dictionary << u"List3"_s;
+        for (const char* shape : {"Shape1", "Shape2", "Shape3", "Shape4"})
+            QTest::addRow("closing %s", shape) << Window::Closing << QString::fromLatin1(shape);
+    }
+
+    void hiddenControlsAndDecorationsOutOfReach()
+    {
+        // The definition store's lists and the drawn rectangles are nothing a user could land
+        // on: a screen reader that walks the window never meets them.
+        QFETCH(Window, window);
+        QFETCH(QString, control);
+        forms::Form& form = show(window);
+        QWidget* widget = form.findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QVERIFY(!accessibleTree(form).contains(widget));
+    }
+
+    void everyNodeSitsWhereItsParentSays_data()
+    {
+        QTest::addColumn<Window>("window");
+        QTest::newRow("splash") << Window::Splash;
+        QTest::newRow("dictionary") << Window::Dictionary;
+        QTest::newRow("About") << Window::About;
+        QTest::newRow("closing window") << Window::Closing;
+    }
+
+    void everyNodeSitsWhereItsParentSays()
+    {
+        // A screen reader asks a node for its parent and its place among the parent's
+        // children; both must agree with the way down.
+        QFETCH(Window, window);
+        forms::Form& form = show(window);
+        QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&form)};
+        int checked = 0;
+        while (!pending.isEmpty()) {
+            QAccessibleInterface* node = pending.takeLast();
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                QVERIFY(child && child->isValid());
+                QCOMPARE(child->parent(), node);
+                QCOMPARE(node->indexOfChild(child), i);
+                if (child->object() && child->object()->isWidgetType())
+                    pending << child;
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 0);
+    }
+
+    void menuNamedInCyrillic()
+    {
+        // The caption's first letter is a Latin M; a screen reader says the word all the same,
+        // in the menu bar and on the open menu.
+        auto& dictionary = static_cast<Diction&>(show(Window::Dictionary));
+        QCOMPARE(dictionary.menu.title(), u"Mеню"_s);
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dictionary.menuBar());
+        QCOMPARE(bar->childCount(), 1);
+        QAccessibleInterface* title = bar->child(0);
+        QCOMPARE(title->role(), QAccessible::MenuItem);
+        QCOMPARE(title->text(QAccessible::Name), u"Меню"_s);
+        QCOMPARE(title->object(), dictionary.menu.menuAction());
+        QCOMPARE(title->parent(), bar);
+        QCOMPARE(bar->indexOfChild(title), 0);
+        QAccessibleInterface* menu = title->child(0);
+        QCOMPARE(menu->object(), &dictionary.menu);
+        QCOMPARE(menu->text(QAccessible::Name), u"Меню"_s);
+        QCOMPARE(menu->parent(), title);
+        QCOMPARE(menu->child(0)->text(QAccessible::Name), u"О программе..."_s);
+
+        // Its action opens the menu, as the keyboard does.
+        QAccessibleActionInterface* actions = title->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(dictionary.menu.isVisible());
+        QVERIFY(title->state().focused);
+        dictionary.menu.hide();
+    }
+
+    void termListDescribedByItsKeys()
+    {
+        // The tooltip stays as the window has always had it; screen readers hear what the keys
+        // do, spelt right.
+        auto& dictionary = static_cast<Diction&>(show(Window::Dictionary));
+        QCOMPARE(dictionary.List1.toolTip(), u"Двойной щелчек для выбора"_s);
+        const QString description = QAccessible::queryAccessibleInterface(&dictionary.List1)
+                                        ->text(QAccessible::Description);
+        QVERIFY2(description.contains(u"Enter"_s), qPrintable(description));
+        QVERIFY2(description.contains(u"определение"_s), qPrintable(description));
+        QVERIFY2(description.contains(u"щелчок"_s), qPrintable(description));
+        QVERIFY2(!description.contains(u"щелчек"_s), qPrintable(description));
     }
 
     void linkLabelsPressThroughAccessibility_data()

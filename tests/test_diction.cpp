@@ -18,7 +18,11 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -104,23 +108,38 @@ private Q_SLOTS:
     void enterShowsTheDefinition_data()
     {
         QTest::addColumn<bool>("inList");
-        QTest::newRow("released in the search box") << false;
-        QTest::newRow("released in the term list") << true;
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("released in the search box") << false << 0;
+        QTest::newRow("released in the term list") << true << 0;
+        QTest::newRow("held in the search box") << false << 20;
+        QTest::newRow("held in the term list") << true << 20;
     }
 
     void enterShowsTheDefinition()
     {
         QFETCH(bool, inList);
+        QFETCH(int, repeats);
         typeText(&window().Edit1, u"ане"_s);
         QWidget* target = &window().Edit1;
         if (inList) {
             window().List1.SetFocus();
             target = &window().List1;
         }
+        int shown = 0;
+        connect(&window().edit2, &QPlainTextEdit::textChanged, this,
+                [&] { shown += !window().edit2.Text().isEmpty(); });
         QTest::keyPress(target, Qt::Key_Return);
-        QCOMPARE(window().edit2.Text(), QString()); // Enter acts on release
+        // A key held down repeats as X11 has it: a release and a press, both marked so.
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+            QApplication::sendEvent(target, &release);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+            QApplication::sendEvent(target, &press);
+        }
+        QCOMPARE(window().edit2.Text(), QString()); // Enter acts on release, the last one
         QTest::keyRelease(target, Qt::Key_Return);
         QCOMPARE(window().edit2.Text(), storeLineText(34));
+        QCOMPARE(shown, 1);
         QCOMPARE(window().Edit1.Text(), u"аневризма"_s);
         QCOMPARE(window().Edit1.SelStart(), 9);
         QCOMPARE(window().List2.ListIndex(), 34);
@@ -245,6 +264,72 @@ private Q_SLOTS:
         QCOMPARE(window().Edit1.Text(), u"круп"_s);
     }
 
+    void f10GivesTheMenuBarTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<QList<int>>("leave");
+        const QList<int> escape{Qt::Key_Escape};
+        const QList<int> f10{Qt::Key_F10};
+        const QList<int> opened{Qt::Key_Down, Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("search box, Escape") << false << escape;
+        QTest::newRow("search box, F10 again") << false << f10;
+        QTest::newRow("search box, menu opened and closed") << false << opened;
+        QTest::newRow("term list, Escape") << true << escape;
+        QTest::newRow("term list, menu opened and closed") << true << opened;
+    }
+
+    void f10GivesTheMenuBarTheKeyboard()
+    {
+        QFETCH(bool, fromList);
+        QFETCH(QList<int>, leave);
+        typeText(&window().Edit1, u"ане"_s);
+        QTest::keyClick(&window().Edit1, Qt::Key_Return);
+        QWidget* start = &window().Edit1;
+        if (fromList) {
+            QTest::keyClick(&window().Edit1, Qt::Key_Down);
+            start = &window().List1;
+        }
+        QCOMPARE(QApplication::focusWidget(), start);
+        const auto before = state();
+
+        QMenuBar* bar = window().menuBar();
+        QTest::keyClick(start, Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QCOMPARE(bar->activeAction(), window().menu.menuAction());
+        QVERIFY(!window().menu.isVisible()); // highlighted, not open yet
+        for (const int key : leave) {
+            QWidget* target = QApplication::activePopupWidget();
+            QTest::keyClick(target ? target : bar, Qt::Key(key));
+        }
+        QVERIFY(!window().menu.isVisible());
+        QVERIFY(!bar->activeAction());
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(state(), before);
+    }
+
+    void f10ThenDownOrEnterOpensTheMenu_data()
+    {
+        QTest::addColumn<int>("open");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+
+    void f10ThenDownOrEnterOpensTheMenu()
+    {
+        QFETCH(int, open);
+        QMenuBar* bar = window().menuBar();
+        QTest::keyClick(&window().Edit1, Qt::Key_F10);
+        QTest::keyClick(bar, Qt::Key(open));
+        QTRY_VERIFY(window().menu.isVisible());
+        QCOMPARE(window().menu.activeAction(), &window().Oprogramme);
+
+        bool sawDialog = false;
+        whenModalOpens([&](QWidget& dialog) { sawDialog = qobject_cast<about*>(&dialog); });
+        QTest::keyClick(&window().menu, Qt::Key_Return);
+        QVERIFY(sawDialog);
+        QVERIFY(!window().menu.isVisible());
+    }
+
     void switchingProgramsIsNoActivation()
     {
         typeText(&window().Edit1, u"ане"_s);
@@ -341,8 +426,28 @@ private Q_SLOTS:
         QCOMPARE(searchBox->text(QAccessible::Name), u"Поиск термина"_s);
         QCOMPARE(searchBox->text(QAccessible::Description), u"Введите термин"_s);
         QCOMPARE(window().List1.accessibleName(), u"Термины"_s);
-        QCOMPARE(window().List1.accessibleDescription(), u"Двойной щелчек для выбора"_s);
+        QCOMPARE(window().List1.toolTip(), u"Двойной щелчек для выбора"_s);
         QVERIFY(!window().edit2.accessibleName().isEmpty());
+    }
+
+    void qtOwnStringsInRussian()
+    {
+        // The definition area's context menu is Qt's own; it speaks the program's language
+        // whatever the desktop's (the tests run with none set).
+        const std::unique_ptr<QMenu> menu(window().edit2.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text();
+        }
+        QVERIFY2(texts.filter(u"Копировать"_s).size() == 1, qPrintable(texts.join(u", "_s)));
+        QVERIFY2(texts.filter(u"Выделить всё"_s).size() == 1, qPrintable(texts.join(u", "_s)));
+        for (const QString& text : texts)
+            QVERIFY2(text.contains(QRegularExpression(u"\\p{Cyrillic}"_s)), qPrintable(text));
+
+        QMessageBox box(QMessageBox::Information, windows::programTitle, QString(),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), u"Отмена"_s);
     }
 
     void hugePasteStaysUsable()

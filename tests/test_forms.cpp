@@ -299,6 +299,49 @@ private Q_SLOTS:
         QVERIFY(dialogCameBack);
     }
 
+    void aDialogBelongsToTheFormItWasOpenedOver()
+    {
+        // For the window system: window managers keep it above that form, and minimise and
+        // restore the two together.
+        First& main = forms::form<First>();
+        main.Show();
+        Qt::WindowType type = Qt::Widget;
+        const QWindow* parent = nullptr;
+        whenModalOpens([&](QWidget& dialog) {
+            type = dialog.windowType();
+            parent = dialog.windowHandle()->transientParent();
+        });
+        forms::form<Second>().Show(forms::ShowMode::Modal);
+        QCOMPARE(type, Qt::Dialog);
+        QCOMPARE(parent, main.windowHandle());
+        // A form shown modeless is a window of its own.
+        QCOMPARE(main.windowType(), Qt::Window);
+        QVERIFY(!main.windowHandle()->transientParent());
+    }
+
+    void aMinimisedDialogGoesAndComesBackWithTheFormItBlocks()
+    {
+        // Minimised alone, it would leave the form behind it on screen, taking no input.
+        First& main = forms::form<First>();
+        main.Show();
+        bool wentToo = false;
+        bool cameBack = false;
+        whenModalOpens([&](QWidget& dialog) {
+            dialog.showMinimized(); // as a window manager that offers it minimises it
+            wentToo = QTest::qWaitFor([&] { return main.isMinimized(); }, 2000);
+            main.showNormal(); // as the form's taskbar button restores it
+            cameBack = QTest::qWaitFor(
+                [&] {
+                    return !dialog.isMinimized() &&
+                           QGuiApplication::focusWindow() == dialog.windowHandle();
+                },
+                2000);
+        });
+        forms::form<Second>().Show(forms::ShowMode::Modal);
+        QVERIFY(wentToo);
+        QVERIFY2(cameBack, "the dialog stays minimised behind the restored form");
+    }
+
     void aSessionEndClosesTheDialogsFirst()
     {
         // Two windows, and over them two dialogs, the second opened from the first: the

@@ -13,6 +13,7 @@
 #include "windows/diction.h"
 #include "windows/endlog.h"
 #include "windows/logo.h"
+#include "windows/title.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFile>
@@ -314,6 +315,9 @@ private Q_SLOTS:
         splash.Show();
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash.windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
+        // The caption is the form's; the window system knows the window by the program's title.
+        QCOMPARE(splash.caption(), u"Form1"_s);
+        QCOMPARE(splash.windowTitle(), windows::programTitle);
         QCOMPARE(splash.Label3.text(),
                  u"Данная программа является составной частью \"Квалерна\""_s);
         QCOMPARE(splash.Label1.text(), u"словарь "_s);
@@ -408,6 +412,8 @@ private Q_SLOTS:
         QCOMPARE(closing.size(), QSize(505, 497));
         QVERIFY(closing.windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(closing.windowIcon().isNull());
+        QCOMPARE(closing.caption(), u"Form4"_s);
+        QCOMPARE(closing.windowTitle(), windows::programTitle);
         QCOMPARE(closing.Image1.picture().size(), QSize(100, 133));
         QCOMPARE(closing.Image2.picture().size(), QSize(100, 75));
         QCOMPARE(closing.Image3.picture().size(), QSize(100, 75));

@@ -471,8 +471,13 @@ void TextBox::focusOutEvent(QFocusEvent* event)
 {
     commitPreedit();
     blink_.stop();
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        deselect();
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        // The selection goes with the focus, as a line edit's does. Screen readers are not told:
+        // the box is still theirs at this moment, and they would say "text unselected" as the
+        // user leaves it. They read its selection afresh when it has the focus again.
+        model_.moveCaret(model_.caret());
+        updateText();
+    }
     update();
     QWidget::focusOutEvent(event);
 }

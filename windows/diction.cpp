@@ -53,8 +53,12 @@ Diction::Diction()
     List1.setPlace({120, 480, 6135, 3570});
     List1.setBackColor(forms::colors::highlightText);
     List1.setAccessibleName(QStringLiteral("Термины"));
-    // "щелчек" is how the window has always spelt it.
+    // "щелчек" is how the window has always spelt it. Screen readers, which speak the
+    // description each time the list gets the focus, get one spelt right that names the keys.
     List1.setToolTipText(QStringLiteral("Двойной щелчек для выбора"));
+    List1.setAccessibleDescription(
+        QStringLiteral("Enter или двойной щелчок показывает определение выбранного термина, "
+                       "стрелка влево или вправо возвращает в поле поиска"));
     fill(List1, dictionary::terms());
 
     Edit1.setPlace({120, 120, 6135, 285});
@@ -67,6 +71,9 @@ Diction::Diction()
     Label6.setPlace({3480, 5760, 2775, 255});
     Label6.setCaption(windows::copyrightLine);
     Label6.setCaptionFont(QStringLiteral("Arial"), 6.75);
+
+    // A screen reader reads the caption's Latin M as an English letter; it hears the word.
+    menu.setAccessibleName(QStringLiteral("Меню"));
 
     setTabOrder({&Edit1, &List1, &List2, &edit2, &List3});
 

@@ -38,7 +38,8 @@ const QString macro = QStringLiteral("Фотография макропрепа�
 
 EndLog::EndLog()
 {
-    // The caption is never shown (the window has no title bar); screen readers get a name.
+    // The caption is never shown (the window has no title bar): the window goes by the
+    // program's title, and screen readers get a name of its own.
     setCaption(QStringLiteral("Form4"));
     setAccessibleName(QStringLiteral("Учебник «Квалерна»"));
     setAccessibleDescription(

@@ -10,13 +10,12 @@
 #include "windows/icon.h"
 #include "windows/publisher.h"
 #include "windows/sitelink.h"
-#include "windows/title.h"
 
 logo::logo()
 {
-    // The caption is never shown (the window has no title bar); screen readers get a name.
+    // The caption is never shown (the window has no title bar): the window goes by the
+    // program's title.
     setCaption(QStringLiteral("Form1"));
-    setAccessibleName(windows::programTitle);
     setAccessibleDescription(QStringLiteral("Заставка программы"));
     setBorderStyle(forms::BorderStyle::None);
     setShowInTaskbar(false);

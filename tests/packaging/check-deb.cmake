@@ -61,11 +61,11 @@ expect_equal(Version "${Version}" "${VERSION}")
 expect_equal(Architecture "${Architecture}" "${architecture}")
 expect_equal(Section "${Section}" education)
 expect_equal(Maintainer "${Maintainer}" "${MAINTAINER}")
-# dpkg-shlibdeps names the libraries' packages with their least versions; the platform plugin
-# and the font are named by hand.
+# dpkg-shlibdeps names the libraries' packages with their least versions; the platform plugin,
+# Qt's translations and the font are named by hand.
 foreach(dependency "libc6 \\(>= " "libqt6core6 \\(>= 6" "libqt6gui6 \\(>= 6"
                    "libqt6widgets6 \\(>= 6" "libstdc\\+\\+6 \\(>= " "qt6-qpa-plugins"
-                   "fonts-liberation2 \\| fonts-dejavu-core")
+                   "qt6-translations-l10n" "fonts-liberation2 \\| fonts-dejavu-core")
     expect_match(Depends "${Depends}" "(^|, )${dependency}")
 endforeach()
 expect_match(Recommends "${Recommends}" "(^|, )qt6-wayland(,|$)")

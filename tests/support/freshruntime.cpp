@@ -3,6 +3,8 @@
 
 #include "support/freshruntime.h"
 
+#include "windows/title.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -10,6 +12,8 @@
 void FreshRuntime::start()
 {
     runtime_ = std::make_unique<forms::Runtime>();
+    // Named as the program names it.
+    runtime_->setProgramTitle(windows::programTitle);
 }
 
 void FreshRuntime::stop()

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -51,11 +53,14 @@ QList<SceneView> parseSceneGraph(const QString& text)
     return views;
 }
 
-const SceneView* findView(const QList<SceneView>& views, const QString& title)
+const SceneView* findView(const QList<SceneView>& views,
+                          const std::function<bool(const SceneView&)>& matches)
 {
-    for (const SceneView& view : views) {
-        if (view.title == title)
-            return &view;
-    }
-    return nullptr;
+    const auto found = std::ranges::find_if(views, matches);
+    return found == views.end() ? nullptr : &*found;
+}
+
+bool hasTitleBar(const SceneView& view)
+{
+    return view.opaque.top() - view.rect.top() > view.rect.bottom() - view.opaque.bottom();
 }

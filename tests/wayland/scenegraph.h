@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 // A top-level window as weston's debug scene graph describes it.
 struct SceneView {
     QString role; // "xdg_toplevel" for a Wayland client's window; "(null)" for an X window
@@ -19,5 +21,10 @@ struct SceneView {
 // The top-level windows in the output of `weston-debug scene-graph`, topmost first.
 QList<SceneView> parseSceneGraph(const QString& text);
 
-// The first window titled `title`, or nothing.
-const SceneView* findView(const QList<SceneView>& views, const QString& title);
+// The first window that `matches`, or nothing.
+const SceneView* findView(const QList<SceneView>& views,
+                          const std::function<bool(const SceneView&)>& matches);
+
+// Whether the window has a title bar: a frame wider at its top than at its bottom. A window
+// without one has the same margin of shadow all round, or none.
+bool hasTitleBar(const SceneView& view);

@@ -19,9 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString splashTitle = u"Form1"_s;
-const QString dictionaryTitle = u"Словарь патанатомических терминов"_s;
-const QString closingTitle = u"Form4"_s;
+// Every window of the program goes by its title, the borderless ones too: their captions
+// "Form1" and "Form4" are never shown.
+const QString programTitle = u"Словарь патанатомических терминов"_s;
 
 // The windows' sizes in pixels, from their design sizes in twips (15 to a pixel at 96 dpi).
 const QSize splashSize(5895 / 15, 3255 / 15);
@@ -29,6 +29,7 @@ const QSize dictionaryClientSize(6345 / 15, 6255 / 15);
 const QSize closingSize(7575 / 15, 7455 / 15);
 
 using Scene = QList<SceneView>;
+using Match = std::function<bool(const SceneView&)>;
 
 // Reads the scene graph until `holds` is true of it, or for `timeoutMs`; `scene` is the last.
 bool waitForScene(const HeadlessWeston& weston, const std::function<bool(const Scene&)>& holds,
@@ -45,9 +46,9 @@ bool waitForScene(const HeadlessWeston& weston, const std::function<bool(const S
     return false;
 }
 
-bool shows(const Scene& scene, const QString& title)
+bool shows(const Scene& scene, const Match& window)
 {
-    return findView(scene, title) != nullptr;
+    return findView(scene, window) != nullptr;
 }
 
 // The environment the program itself runs in, and so what the programs it starts inherit.
@@ -102,23 +103,30 @@ Layer 5 (pos 0x50000000):
 		position: (190, 147) -> (619, 615)
 		[opaque: (193, 177) -> (616, 612)]
 		outputs: 0 (headless) (primary)
-	View 1 (role (null), PID 17431, surface ID 292, top-level window 'Form1', 0x5600eeef6480):
+	View 1 (role (null), PID 17431, surface ID 292, top-level window 'Словарь патанатомических терминов', 0x5600eeef6480):
+		position: (411, 259) -> (868, 540)
+		[opaque: (442, 290) -> (837, 509)]
+	View 2 (role (null), PID 17431, surface ID 293, top-level window 'Form4', 0x5600eeef7480):
 		position: (411, 259) -> (880, 573)
 		[fully opaque]
 )"_s;
         const Scene scene = parseSceneGraph(text);
-        QCOMPARE(scene.size(), 2);
+        QCOMPARE(scene.size(), 3);
         QCOMPARE(scene[0].role, u"xdg_toplevel"_s);
-        QCOMPARE(scene[0].title, dictionaryTitle);
+        QCOMPARE(scene[0].title, programTitle);
         QCOMPARE(scene[0].appId, u"test.patomorf.Diction"_s);
         QCOMPARE(scene[0].rect, QRect(190, 147, 429, 468));
         QCOMPARE(scene[0].opaque, QRect(193, 177, 423, 435));
+        QVERIFY(hasTitleBar(scene[0]));
         QCOMPARE(scene[1].role, u"(null)"_s);
-        QCOMPARE(scene[1].title, splashTitle);
+        QCOMPARE(scene[1].title, programTitle);
         QVERIFY(scene[1].appId.isEmpty());
-        QCOMPARE(scene[1].opaque, QRect(411, 259, 469, 314));
-        QCOMPARE(findView(scene, splashTitle), &scene[1]);
-        QCOMPARE(findView(scene, closingTitle), nullptr);
+        QCOMPARE(scene[1].opaque, QRect(442, 290, 395, 219));
+        QVERIFY(!hasTitleBar(scene[1])); // shadow all round
+        QCOMPARE(scene[2].opaque, scene[2].rect);
+        QVERIFY(!hasTitleBar(scene[2]));
+        QCOMPARE(findView(scene, [](const SceneView& view) { return view.title == u"Form4"_s; }),
+                 &scene[2]);
     }
 
     void fromTheSplashToTheEnd_data()
@@ -129,7 +137,7 @@ Layer 5 (pos 0x50000000):
         QTest::addColumn<int>("border");
 
         // Natively the opaque part is the window's content alone (Qt's frame around it has
-        // rounded corners); weston draws an X window's frame with a pixel of border in it.
+        // rounded corners); weston counts a pixel round an X window's content in, framed or not.
         QTest::newRow("native Wayland")
             << false << u"xdg_toplevel"_s << u"test.patomorf.Diction"_s << 0;
         QTest::newRow("Xwayland, chosen by the program") << true << u"(null)"_s << QString() << 2;
@@ -152,43 +160,63 @@ Layer 5 (pos 0x50000000):
         program.start(QStringLiteral(DICTION_PROGRAM), {});
         QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
 
+        // The windows of the program, told apart by their sizes (they share their title).
+        const QSize frame(border, border);
+        const Match splashWindow = [&](const SceneView& view) {
+            return view.opaque.size() == splashSize + frame;
+        };
+        const Match dictionaryWindow = [&](const SceneView& view) {
+            return view.opaque.width() == dictionaryClientSize.width() + border;
+        };
+        const Match closingWindow = [&](const SceneView& view) {
+            return view.opaque.size() == closingSize + frame;
+        };
         // What is wrong with a window of the program, or nothing.
-        const auto mismatch = [&](const Scene& scene, const QString& title) -> QString {
-            const SceneView* view = findView(scene, title);
+        const auto mismatch = [&](const Scene& scene, const Match& window, const QString& name,
+                                  bool titleBar) -> QString {
+            const SceneView* view = findView(scene, window);
             if (!view)
-                return title + u" is not there"_s;
+                return name + u" is not there"_s;
             if (view->role != role || view->appId != appId)
-                return u"%1: role %2, application %3"_s.arg(title, view->role, view->appId);
+                return u"%1: role %2, application %3"_s.arg(name, view->role, view->appId);
+            if (view->title != programTitle)
+                return u"%1 titled '%2'"_s.arg(name, view->title);
+            if (hasTitleBar(*view) != titleBar)
+                return name + (titleBar ? u" has no title bar"_s : u" has a title bar"_s);
             return {};
         };
-        const QSize frame(border, border);
+        const auto noCaptionShown = [](const Scene& scene) {
+            return !shows(scene, [](const SceneView& view) {
+                return view.title == u"Form1"_s || view.title == u"Form4"_s;
+            });
+        };
 
-        // The splash, on its own.
+        // The splash, on its own and without a frame.
         Scene scene;
         QVERIFY2(waitForScene(
-                     weston, [](const Scene& s) { return shows(s, splashTitle); }, 15000, scene),
+                     weston, [&](const Scene& s) { return shows(s, splashWindow); }, 15000, scene),
                  qPrintable(run.errors()));
         QElapsedTimer sinceSplash;
         sinceSplash.start();
-        QString wrong = mismatch(scene, splashTitle);
+        QString wrong = mismatch(scene, splashWindow, u"the splash"_s, false);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QCOMPARE(findView(scene, splashTitle)->opaque.size(), splashSize + frame);
-        QVERIFY(!shows(scene, dictionaryTitle));
+        QVERIFY(noCaptionShown(scene));
+        QVERIFY(!shows(scene, dictionaryWindow));
 
         // The hand-over at two seconds: the dictionary comes and the splash goes.
-        QVERIFY2(waitForScene(
-                     weston, [](const Scene& s) { return shows(s, dictionaryTitle); }, 6000, scene),
-                 qPrintable(run.errors()));
+        QVERIFY2(
+            waitForScene(
+                weston, [&](const Scene& s) { return shows(s, dictionaryWindow); }, 6000, scene),
+            qPrintable(run.errors()));
         const qint64 handOver = sinceSplash.elapsed();
         QVERIFY2(handOver >= 1500 && handOver <= 3500, qPrintable(u"%1 ms"_s.arg(handOver)));
         // Weston fades a closed X window out, over most of a second.
         QVERIFY(waitForScene(
-            weston, [](const Scene& s) { return !shows(s, splashTitle); }, 2500, scene));
-        wrong = mismatch(scene, dictionaryTitle);
+            weston, [&](const Scene& s) { return !shows(s, splashWindow); }, 2500, scene));
+        wrong = mismatch(scene, dictionaryWindow, u"the dictionary"_s, true);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         // Its client area, and the menu bar above it.
-        const QSize dictionary = findView(scene, dictionaryTitle)->opaque.size() - frame;
-        QCOMPARE(dictionary.width(), dictionaryClientSize.width());
+        const QSize dictionary = findView(scene, dictionaryWindow)->opaque.size() - frame;
         QVERIFY2(dictionary.height() >= dictionaryClientSize.height() + 12 &&
                      dictionary.height() <= dictionaryClientSize.height() + 30,
                  qPrintable(u"%1 high"_s.arg(dictionary.height())));
@@ -201,19 +229,21 @@ Layer 5 (pos 0x50000000):
             environment.contains(u"DISPLAY="_s + weston.clientEnvironment().value(u"DISPLAY"_s)),
             xwayland);
 
-        // The session ends: the closing window for ten seconds, then the program's end.
+        // The session ends: the closing window, without a frame, for ten seconds, then the
+        // program's end.
         QElapsedTimer sinceSignal;
         sinceSignal.start();
         program.terminate();
-        QVERIFY2(
-            waitForScene(
-                weston,
-                [](const Scene& s) { return shows(s, closingTitle) && !shows(s, dictionaryTitle); },
-                3000, scene),
-            qPrintable(run.errors()));
-        wrong = mismatch(scene, closingTitle);
+        QVERIFY2(waitForScene(
+                     weston,
+                     [&](const Scene& s) {
+                         return shows(s, closingWindow) && !shows(s, dictionaryWindow);
+                     },
+                     3000, scene),
+                 qPrintable(run.errors()));
+        wrong = mismatch(scene, closingWindow, u"the closing window"_s, false);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-        QCOMPARE(findView(scene, closingTitle)->opaque.size(), closingSize + frame);
+        QVERIFY(noCaptionShown(scene));
         QVERIFY(program.waitForFinished(14000));
         const qint64 closing = sinceSignal.elapsed();
         QVERIFY2(closing >= 9000 && closing <= 12500, qPrintable(u"%1 ms"_s.arg(closing)));

@@ -1049,6 +1049,15 @@ private Q_SLOTS:
         QCOMPARE(replaced.removed, u"a"_s);
         QCOMPARE(replaced.inserted, u"x"_s);
 
+        // Leaving the box drops its selection without a word: the screen reader, still on the
+        // box, would say "text unselected" as the user goes.
+        box().selectAll();
+        seenEvents.clear();
+        QTest::keyClick(&box(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window_->other);
+        QVERIFY(!box().hasSelectedText());
+        QCOMPARE(last(QAccessible::TextSelectionChanged).type, QAccessible::InvalidEvent);
+
         // A huge change is told by its first stretch only.
         seenEvents.clear();
         QGuiApplication::clipboard()->setText(fourMebibytes);
