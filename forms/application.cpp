@@ -35,13 +35,6 @@ bool Application::notify(QObject* receiver, QEvent* event)
     return QApplication::notify(receiver, event);
 }
 
-bool Application::event(QEvent* event)
-{
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        Q_EMIT paletteChanged();
-    return QApplication::event(event);
-}
-
 void Application::whenNoHandlerRuns(const QObject* context, std::function<void()> work)
 {
     waiting_.push_back({context, std::move(work)});

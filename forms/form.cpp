@@ -8,7 +8,7 @@
 #include "desktop/modaldialogs.h"
 #include "desktop/motifhints.h"
 #include "desktop/screencentring.h"
-#include "forms/fonts.h"
+#include "look/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,7 +35,7 @@ Form::Form()
     client_->setAutoFillBackground(true);
     // The controls are laid out for the classic 8-point face; a larger desktop font would not
     // fit their boxes.
-    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(look::makeFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 Form::~Form() = default;
@@ -71,12 +71,12 @@ void Form::updateWindowTitle()
 
 void Form::setClientSize(int widthTwips, int heightTwips)
 {
-    client_->setFixedSize(sizeFromTwips(widthTwips, heightTwips));
+    client_->setFixedSize(look::sizeFromTwips(widthTwips, heightTwips));
 }
 
-void Form::setBackColor(Color color)
+void Form::setBackColor(look::Color color)
 {
-    setPaletteColor(*client_, QPalette::Window, color);
+    look::setPaletteColor(*client_, QPalette::Window, color);
 }
 
 void Form::setIcon(const QIcon& icon)

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "forms/color.h"
-#include "forms/geometry.h"
+#include "look/color.h"
+#include "look/geometry.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -111,7 +111,7 @@ public:
     void setShowInTaskbar(bool shown) { showInTaskbar_ = shown; }
     void setClientSize(int widthTwips, int heightTwips);
     void setStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
-    void setBackColor(Color color);
+    void setBackColor(look::Color color);
     void setIcon(const QIcon& icon);
 
     // The program's name, the window title of a form without a title bar.

@@ -38,10 +38,10 @@ void MultiLineTextBox::setScrollBars(bool shown)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void MultiLineTextBox::setTextAlignment(Alignment alignment)
+void MultiLineTextBox::setTextAlignment(look::Alignment alignment)
 {
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(horizontalAlignment(alignment));
+    option.setAlignment(look::horizontalAlignment(alignment));
     document()->setDefaultTextOption(option);
 }
 

@@ -10,7 +10,7 @@
 class QMenu;
 class QMenuBar;
 
-namespace desktop {
+namespace accessibility {
 
 // A menu's title in a window's menu bar, as screen readers meet it: named by the menu's
 // accessible name where it has one, else by its caption, and opening the menu as its action.
@@ -44,4 +44,4 @@ private:
     QPointer<QMenu> menu_;
 };
 
-} // namespace desktop
+} // namespace accessibility
