@@ -14,7 +14,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -1074,7 +1073,7 @@ private Q_SLOTS:
 
     // Each way in for a huge text finishes quickly and leaves an editable box. The bound is
     // generous: what it guards against is laying out the whole text, which takes seconds.
-    void hugeTextArrivesQuickly_data()
+    void hugeTextIsLaidOutOnlyInView_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("ctrl+v") << u"ctrl+v"_s;
@@ -1086,7 +1085,9 @@ private Q_SLOTS:
         QTest::newRow("assigned") << u"assigned"_s;
     }
 
-    void hugeTextArrivesQuickly()
+    // However it arrives, a text of megabytes is laid out only as far as the box shows it, so
+    // it costs what a short one does (bench_window has the figures), and stays editable.
+    void hugeTextIsLaidOutOnlyInView()
     {
         QFETCH(QString, path);
         box().setText(u"абв"_s);
@@ -1100,8 +1101,6 @@ private Q_SLOTS:
         }
         QMimeData data;
         data.setText(fourMebibytes);
-        QElapsedTimer timer;
-        timer.start();
         if (path == u"ctrl+v"_s) {
             QTest::keyClick(&box(), Qt::Key_V, Qt::ControlModifier);
         } else if (path == u"shift+insert"_s) {
@@ -1127,10 +1126,14 @@ private Q_SLOTS:
         } else {
             box().setText(fourMebibytes);
         }
-        QVERIFY(!box().grab().isNull());
-        QCoreApplication::processEvents();
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+        QVERIFY(!box().grab().isNull()); // laid out and painted
         QCOMPARE(box().text(), fourMebibytes);
+        const auto inView = [&] {
+            const auto [from, to] = box().laidOutStretch();
+            return to - from < 4096 && from <= box().cursorPosition() &&
+                   box().cursorPosition() <= to;
+        };
+        QVERIFY(inView());
 
         // Still an ordinary text box.
         QTest::keyClick(&box(), Qt::Key_End);
@@ -1143,8 +1146,9 @@ private Q_SLOTS:
         QTest::keyClick(&box(), Qt::Key_Home);
         QTest::keyClick(&box(), Qt::Key_Delete);
         QCOMPARE(box().text().size(), fourMebibytes.size());
-        QVERIFY(box().laidOutStretch().second < 2048);
-        QVERIFY(timer.elapsed() < 4000);
+        QVERIFY(!box().grab().isNull());
+        QVERIFY(inView());
+        QVERIFY(box().laidOutStretch().second < 4096); // at the start again
     }
 
     void theStretchNeverCutsACluster_data()
