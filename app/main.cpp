@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
+#include "accessibility/interfaces.h"
 #include "desktop/platform.h"
 #include "forms/application.h"
 #include "forms/runtime.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("diction"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DICTION_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(DICTION_APP_ID));
+    accessibility::install();
 
     forms::Runtime runtime;
     runtime.setProgramTitle(windows::programTitle);

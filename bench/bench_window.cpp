@@ -165,6 +165,22 @@ void undoClearedFourMebibytes(benchmark::State& state)
 }
 BENCHMARK(undoClearedFourMebibytes)->Unit(benchmark::kMillisecond);
 
+// Ctrl+Backspace at the end of one word of 4 MiB, which takes all of it.
+void deleteWordOfFourMebibytes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        box().setText(fourMebibytes);
+        settle();
+        state.ResumeTiming();
+        QTest::keyClick(&box(), Qt::Key_Backspace, Qt::ControlModifier);
+        settle();
+    }
+    if (!box().Text().isEmpty())
+        state.SkipWithError("the word did not go");
+}
+BENCHMARK(deleteWordOfFourMebibytes)->Unit(benchmark::kMillisecond);
+
 // Memory: what pasting a mebibyte and clearing it again leaves resident, and what ten
 // pastes of four mebibytes over all of the text do, each paste a text of its own, as one
 // from another program would be. Run once each, best each in a process of its own

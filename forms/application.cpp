@@ -4,38 +4,21 @@
 #include "forms/application.h"
 
 #include "desktop/fontsubstitutes.h"
+#include "desktop/qttranslations.h"
 #include "desktop/startwatch.h"
 
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QThread>
-#include <QTranslator>
 
 #include <utility>
 
 namespace forms {
-namespace {
-
-// The program speaks Russian only: Qt's own strings (the standard context menus of text areas,
-// the buttons of a message box) are Russian too, whatever the desktop's language.
-void installQtRussian(QCoreApplication& application)
-{
-    auto* translator = new QTranslator(&application);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        qWarning("Qt's Russian strings are missing; install qt6-translations-l10n.");
-}
-
-} // namespace
-
 Application::Application(int& argc, char** argv)
     : QApplication(desktop::watchTheStart(argc, argv), argv)
 {
     desktop::startWatched();
     setQuitOnLastWindowClosed(false);
-    installQtRussian(*this);
+    desktop::installQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
     for (const QString& face : desktop::installFontSubstitutes())
         qWarning("No font with Cyrillic letters stands in for \"%s\"; install fonts-liberation2 "
                  "and fonts-dejavu-core, which the windows are laid out for.",
@@ -51,13 +34,6 @@ bool Application::notify(QObject* receiver, QEvent* event)
 {
     const Delivery delivery(*this);
     return QApplication::notify(receiver, event);
-}
-
-bool Application::event(QEvent* event)
-{
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        Q_EMIT paletteChanged();
-    return QApplication::event(event);
 }
 
 void Application::whenNoHandlerRuns(const QObject* context, std::function<void()> work)

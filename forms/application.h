@@ -40,13 +40,6 @@ public:
         Application& application_;
     };
 
-Q_SIGNALS:
-    // The desktop's palette has changed (a dark theme turned on, say).
-    void paletteChanged();
-
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void leave();
 

@@ -4,15 +4,16 @@
 #include "forms/form.h"
 
 #include "desktop/firstframe.h"
+#include "desktop/menubarkey.h"
+#include "desktop/modaldialogs.h"
 #include "desktop/motifhints.h"
-#include "forms/fonts.h"
-#include "forms/menubarkey.h"
+#include "desktop/screencentring.h"
+#include "look/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -34,7 +35,7 @@ Form::Form()
     client_->setAutoFillBackground(true);
     // The controls are laid out for the classic 8-point face; a larger desktop font would not
     // fit their boxes.
-    setFont(makeFont(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(look::makeFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 Form::~Form() = default;
@@ -70,12 +71,12 @@ void Form::updateWindowTitle()
 
 void Form::setClientSize(int widthTwips, int heightTwips)
 {
-    client_->setFixedSize(sizeFromTwips(widthTwips, heightTwips));
+    client_->setFixedSize(look::sizeFromTwips(widthTwips, heightTwips));
 }
 
-void Form::setBackColor(Color color)
+void Form::setBackColor(look::Color color)
 {
-    setPaletteColor(*client_, QPalette::Window, color);
+    look::setPaletteColor(*client_, QPalette::Window, color);
 }
 
 void Form::setIcon(const QIcon& icon)
@@ -118,7 +119,7 @@ QMenuBar* Form::menuBar()
         // Kept in the window, so that the client area sits below it on every desktop.
         menuBar_->setNativeMenuBar(false);
         layout_->setMenuBar(menuBar_);
-        addMenuBarKey(*menuBar_);
+        desktop::addMenuBarKey(*menuBar_);
     }
     return menuBar_;
 }
@@ -184,8 +185,8 @@ void Form::Show(ShowMode mode)
         focusFirstControl();
     // A window comes up over the others, without a window manager over a dialog that blocks
     // it too: the dialog comes forward again.
-    if (blockedByModal())
-        bringModalForward();
+    if (desktop::blockedByModal(*this))
+        desktop::bringModalForward();
     Q_EMIT shown();
 
     if (modal) {
@@ -285,42 +286,8 @@ void Form::stopTimers()
 
 void Form::setTransientParent(Form& parent)
 {
-    transientParent_ = &parent;
     create(); // the window, to carry the hint from its first mapping on
     windowHandle()->setTransientParent(parent.windowHandle());
-}
-
-bool Form::blockedByModal() const
-{
-    const QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal != this;
-}
-
-void Form::bringModalForward()
-{
-    if (!blockedByModal())
-        return; // the dialog has gone meanwhile
-    QWidget* modal = QApplication::activeModalWidget();
-    // A window manager may have minimised it, as nothing says it cannot.
-    if (modal->isMinimized())
-        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
-    modal->raise();
-    modal->activateWindow();
-}
-
-void Form::windowStateChanged()
-{
-    if (isMinimized()) {
-        // A dialog minimised on its own would leave the window it blocks on screen, taking no
-        // input for no reason to be seen: that window goes down with it, as window managers
-        // that know which window a dialog belongs to do themselves.
-        if (QApplication::activeModalWidget() == this && transientParent_ &&
-            transientParent_->isVisible())
-            transientParent_->showMinimized();
-    } else if (blockedByModal()) {
-        // Back on screen behind an open dialog: the dialog comes with it.
-        bringModalForward();
-    }
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -329,8 +296,8 @@ void Form::closeEvent(QCloseEvent* event)
     event->ignore();
     // A window waits behind an open dialog: the close box of the one behind cannot take the
     // dialog's place, whatever the window system lets through. The dialog comes forward.
-    if (blockedByModal()) {
-        bringModalForward();
+    if (desktop::blockedByModal(*this)) {
+        desktop::bringModalForward();
         QApplication::beep();
         return;
     }
@@ -347,19 +314,16 @@ bool Form::event(QEvent* event)
         // focuses this window (a click on it, say) would otherwise leave it above the
         // dialog, taking no input. Once Qt has handled the activation, which on Wayland asks
         // the compositor to activate this window once more.
-        if (blockedByModal())
-            QMetaObject::invokeMethod(this, &Form::bringModalForward, Qt::QueuedConnection);
+        if (desktop::blockedByModal(*this))
+            QMetaObject::invokeMethod(
+                this, [] { desktop::bringModalForward(); }, Qt::QueuedConnection);
         else if (state_ == FormState::Shown)
             Q_EMIT windowActivated();
         break;
     case QEvent::WindowStateChange:
         if (state_ == FormState::Shown)
-            QMetaObject::invokeMethod(this, &Form::windowStateChanged, Qt::QueuedConnection);
-        break;
-    case QEvent::Expose:
-    case QEvent::Move:
-        if (centrePending_)
-            centreFrameOnScreen();
+            QMetaObject::invokeMethod(
+                this, [this] { desktop::keepDialogInView(*this); }, Qt::QueuedConnection);
         break;
     default:
         break;
@@ -392,40 +356,8 @@ void Form::placeOnScreen()
 {
     layout_->activate();
     adjustSize();
-    if (startUpPosition_ == StartUpPosition::Manual)
-        return;
-    // The frame is the window manager's and its size is known only once the window is on
-    // screen: centred with a likely frame now, and once more when its own is there.
-    centrePending_ = borderStyle_ != BorderStyle::None;
-    centreFrameOnScreen();
-}
-
-QMargins Form::likelyFrame() const
-{
-    // Until the window manager has framed this window, the frame of another of the program's
-    // framed windows is the best guess: centred with it, the window seldom moves once its own
-    // frame is known.
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window != windowHandle() && window->isVisible() && !window->frameMargins().isNull())
-            return window->frameMargins();
-    }
-    return {};
-}
-
-void Form::centreFrameOnScreen()
-{
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (!frame.isNull())
-        centrePending_ = false;
-    else if (borderStyle_ != BorderStyle::None)
-        frame = likelyFrame(); // a window without a border has no frame to guess
-    // A window's position is its frame's.
-    QRect outer(QPoint(), size().grownBy(frame));
-    outer.moveCenter(screen->availableGeometry().center());
-    move(outer.topLeft());
+    if (startUpPosition_ != StartUpPosition::Manual)
+        new desktop::ScreenCentring(*this, borderStyle_ != BorderStyle::None);
 }
 
 } // namespace forms

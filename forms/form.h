@@ -3,11 +3,10 @@
 
 #pragma once
 
-#include "forms/color.h"
-#include "forms/geometry.h"
+#include "look/color.h"
+#include "look/geometry.h"
 
 #include <QIcon>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -112,7 +111,7 @@ public:
     void setShowInTaskbar(bool shown) { showInTaskbar_ = shown; }
     void setClientSize(int widthTwips, int heightTwips);
     void setStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
-    void setBackColor(Color color);
+    void setBackColor(look::Color color);
     void setIcon(const QIcon& icon);
 
     // The program's name, the window title of a form without a title bar.
@@ -183,14 +182,9 @@ private:
     void updateWindowTitle();
     void applyWindowFlags(ShowMode mode);
     void placeOnScreen();
-    QMargins likelyFrame() const;
-    void centreFrameOnScreen();
     void applyMousePointer(MousePointer pointer);
     void firstFrameDrawn();
     void focusFirstControl();
-    bool blockedByModal() const;
-    void bringModalForward();
-    void windowStateChanged();
 
     QVBoxLayout* layout_;
     QWidget* client_;
@@ -204,9 +198,7 @@ private:
     bool maxButton_ = true;
     bool minButton_ = true;
     bool showInTaskbar_ = true;
-    bool centrePending_ = false;
     bool framed_ = false;
-    QPointer<Form> transientParent_;
     QIcon pendingIcon_;
     std::optional<MousePointer> pendingPointer_;
     bool halted_ = false;

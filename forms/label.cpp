@@ -15,18 +15,18 @@ Label::Label(Form& form, QAnyStringView name)
     setObjectName(name);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    setCaptionAlignment(Alignment::Left);
+    setCaptionAlignment(look::Alignment::Left);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Label::setForeColor(Color color)
+void Label::setForeColor(look::Color color)
 {
     colors_.setText(color);
 }
 
-void Label::setCaptionFont(const QString& face, qreal points, FontStyle style)
+void Label::setCaptionFont(const QString& face, qreal points, look::FontStyle style)
 {
-    setFont(makeFixedTextFont(face, points, style));
+    setFont(look::makeFixedTextFont(face, points, style));
 }
 
 bool Label::event(QEvent* event)
@@ -35,9 +35,9 @@ bool Label::event(QEvent* event)
     return QLabel::event(event);
 }
 
-void Label::setCaptionAlignment(Alignment alignment)
+void Label::setCaptionAlignment(look::Alignment alignment)
 {
-    setAlignment(horizontalAlignment(alignment) | Qt::AlignTop);
+    setAlignment(look::horizontalAlignment(alignment) | Qt::AlignTop);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "forms/alignment.h"
-#include "forms/color.h"
-#include "forms/controlcolors.h"
-#include "forms/fonts.h"
-#include "forms/geometry.h"
+#include "look/alignment.h"
+#include "look/color.h"
+#include "look/controlcolors.h"
+#include "look/fonts.h"
+#include "look/geometry.h"
 
 #include <QLabel>
 
@@ -23,13 +23,13 @@ class Label : public QLabel {
 public:
     Label(Form& form, QAnyStringView name);
 
-    void setPlace(const Place& place) { setGeometry(place.pixels()); }
+    void setPlace(const look::Place& place) { setGeometry(place.pixels()); }
     void setCaption(const QString& caption) { setText(caption); }
-    void setForeColor(Color color);
+    void setForeColor(look::Color color);
     // The caption's face, size and style. A label shows only the program's own texts, so its
     // face goes without fallback faces (see makeFixedTextFont).
-    void setCaptionFont(const QString& face, qreal points, FontStyle style = {});
-    void setCaptionAlignment(Alignment alignment);
+    void setCaptionFont(const QString& face, qreal points, look::FontStyle style = {});
+    void setCaptionAlignment(look::Alignment alignment);
 
 Q_SIGNALS:
     // A press and a release of the left button over the label. The second click of a double
@@ -44,7 +44,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    ControlColors colors_{*this, std::nullopt, QPalette::WindowText};
+    look::ControlColors colors_{*this, std::nullopt, QPalette::WindowText};
     bool pressed_ = false;
 };
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "forms/color.h"
-#include "forms/controlcolors.h"
-#include "forms/geometry.h"
 #include "forms/keytracker.h"
+#include "look/color.h"
+#include "look/controlcolors.h"
+#include "look/geometry.h"
 
 #include <QListWidget>
 
@@ -24,8 +24,8 @@ class ListBox : public QListWidget {
 public:
     ListBox(Form& form, QAnyStringView name);
 
-    void setPlace(const Place& place) { setGeometry(place.pixels()); }
-    void setBackColor(Color color) { colors_.setBackground(color); }
+    void setPlace(const look::Place& place) { setGeometry(place.pixels()); }
+    void setBackColor(look::Color color) { colors_.setBackground(color); }
     // The tooltip, which is also what screen readers describe the list with unless it has an
     // accessible description of its own (set after the tooltip).
     void setToolTipText(const QString& text);
@@ -66,7 +66,7 @@ private:
     void announceCurrentItem();
 
     KeyTracker keys_;
-    ControlColors colors_{*this, QPalette::Base, QPalette::Text};
+    look::ControlColors colors_{*this, QPalette::Base, QPalette::Text};
 };
 
 } // namespace forms

@@ -69,10 +69,10 @@ bool MultiLineTextBox::textFits() const
     return needed <= viewport()->height();
 }
 
-void MultiLineTextBox::setTextAlignment(Alignment alignment)
+void MultiLineTextBox::setTextAlignment(look::Alignment alignment)
 {
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(horizontalAlignment(alignment));
+    option.setAlignment(look::horizontalAlignment(alignment));
     document()->setDefaultTextOption(option);
 }
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "forms/alignment.h"
-#include "forms/color.h"
-#include "forms/controlcolors.h"
-#include "forms/geometry.h"
+#include "look/alignment.h"
+#include "look/color.h"
+#include "look/controlcolors.h"
+#include "look/geometry.h"
 
 #include <QPlainTextEdit>
 
@@ -22,8 +22,8 @@ class MultiLineTextBox : public QPlainTextEdit {
 public:
     MultiLineTextBox(Form& form, QAnyStringView name);
 
-    void setPlace(const Place& place) { setGeometry(place.pixels()); }
-    void setBackColor(Color color) { colors_.setBackground(color); }
+    void setPlace(const look::Place& place) { setGeometry(place.pixels()); }
+    void setBackColor(look::Color color) { colors_.setBackground(color); }
     void setLocked(bool locked);
     void setBorderStyle(bool border)
     {
@@ -34,7 +34,7 @@ public:
     // a vertical one comes, so that the text can still be read to its end.
     void setScrollBars(bool shown);
     // Every line aligned alike.
-    void setTextAlignment(Alignment alignment);
+    void setTextAlignment(look::Alignment alignment);
 
     QString Text() const;
     void setText(const QString& text);
@@ -48,7 +48,7 @@ private:
     void fitScrollBar();
     bool textFits() const;
 
-    ControlColors colors_{*this, QPalette::Base, QPalette::Text};
+    look::ControlColors colors_{*this, QPalette::Base, QPalette::Text};
     bool scrollBarWhenCut_ = false;
     bool fitting_ = false;
 };

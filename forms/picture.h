@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "forms/geometry.h"
+#include "look/geometry.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,7 +20,7 @@ class Picture : public QWidget {
 public:
     Picture(Form& form, QAnyStringView name);
 
-    void setPlace(const Place& place) { setGeometry(place.pixels()); }
+    void setPlace(const look::Place& place) { setGeometry(place.pixels()); }
     void setStretch(bool stretch);
     // The picture in `file`, and its twice-the-size source "name@2x.ext" beside it if any.
     void setPicture(const QString& file);

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "forms/color.h"
-#include "forms/controlcolors.h"
-#include "forms/geometry.h"
+#include "look/color.h"
+#include "look/controlcolors.h"
+#include "look/geometry.h"
 
 #include <QPlainTextEdit>
 
@@ -22,8 +22,8 @@ class RichTextBox : public QPlainTextEdit {
 public:
     RichTextBox(Form& form, QAnyStringView name);
 
-    void setPlace(const Place& place) { setGeometry(place.pixels()); }
-    void setBackColor(Color color) { colors_.setBackground(color); }
+    void setPlace(const look::Place& place) { setGeometry(place.pixels()); }
+    void setBackColor(look::Color color) { colors_.setBackground(color); }
 
     void setText(const QString& text) { setPlainText(text); }
     QString Text() const { return toPlainText(); }
@@ -32,7 +32,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    ControlColors colors_{*this, QPalette::Base, QPalette::Text};
+    look::ControlColors colors_{*this, QPalette::Base, QPalette::Text};
 };
 
 } // namespace forms

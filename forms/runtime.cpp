@@ -5,7 +5,6 @@
 
 #include "desktop/terminationsignals.h"
 #include "desktop/windowdestroywatcher.h"
-#include "forms/accessibility.h"
 #include "forms/application.h"
 #include "forms/form.h"
 
@@ -38,7 +37,6 @@ Runtime::Runtime()
     Q_ASSERT_X(!current, "forms::Runtime", "one run time at a time");
     Q_ASSERT_X(Application::instance(), "forms::Runtime", "the program's application first");
     current = this;
-    installAccessibleInterfaces();
     displayVisible_ = platformShowsWindows();
     report_ = [this](const QString& message) {
         QMessageBox box(QMessageBox::Critical, programTitle_, message, QMessageBox::Ok);

@@ -3,8 +3,8 @@
 
 #include "forms/shape.h"
 
-#include "desktop/contrast.h"
 #include "forms/form.h"
+#include "look/contrast.h"
 
 #include <QPainter>
 
@@ -20,10 +20,11 @@ void makeDrawn(QWidget& widget)
 
 // A system colour stands out on the window as the desktop's palette means it to on its own
 // backgrounds.
-QColor drawnColor(const QWidget& control, Color color)
+QColor drawnColor(const QWidget& control, look::Color color)
 {
-    const QColor drawn = toQColor(color);
-    return isSystemColor(color) ? desktop::readableOn(backgroundBehind(control), drawn) : drawn;
+    const QColor drawn = look::toQColor(color);
+    return look::isSystemColor(color) ? look::readableOn(look::backgroundBehind(control), drawn)
+                                      : drawn;
 }
 
 } // namespace
@@ -35,13 +36,13 @@ Shape::Shape(Form& form, QAnyStringView name)
     makeDrawn(*this);
 }
 
-void Shape::setBorderColor(Color color)
+void Shape::setBorderColor(look::Color color)
 {
     border_ = color;
     update();
 }
 
-void Shape::setSolidFill(Color color)
+void Shape::setSolidFill(look::Color color)
 {
     fill_ = color;
     update();
@@ -52,7 +53,7 @@ void Shape::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(drawnColor(*this, border_));
     if (fill_)
-        painter.setBrush(toQColor(*fill_));
+        painter.setBrush(look::toQColor(*fill_));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -65,8 +66,8 @@ Line::Line(Form& form, QAnyStringView name)
 
 void Line::setEnds(int x1, int y1, int x2, int y2)
 {
-    const QPoint from = pointFromTwips(x1, y1);
-    const QPoint to = pointFromTwips(x2, y2);
+    const QPoint from = look::pointFromTwips(x1, y1);
+    const QPoint to = look::pointFromTwips(x2, y2);
     // The widget covers the pixels of the line's bounding box, both ends included.
     const QRect box = QRect(from, to).normalized();
     setGeometry(box);
@@ -74,7 +75,7 @@ void Line::setEnds(int x1, int y1, int x2, int y2)
     to_ = to - box.topLeft();
 }
 
-void Line::setBorderColor(Color color)
+void Line::setBorderColor(look::Color color)
 {
     color_ = color;
     update();

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "forms/color.h"
-#include "forms/geometry.h"
+#include "look/color.h"
+#include "look/geometry.h"
 
 #include <QWidget>
 
@@ -21,17 +21,17 @@ class Shape : public QWidget {
 public:
     Shape(Form& form, QAnyStringView name);
 
-    void setPlace(const Place& place) { setGeometry(place.pixels()); }
-    void setBorderColor(Color color);
+    void setPlace(const look::Place& place) { setGeometry(place.pixels()); }
+    void setBorderColor(look::Color color);
     // Solid fill in `color`; without it the rectangle is an outline only.
-    void setSolidFill(Color color);
+    void setSolidFill(look::Color color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Color border_ = colors::windowText;
-    std::optional<Color> fill_;
+    look::Color border_ = look::colors::windowText;
+    std::optional<look::Color> fill_;
 };
 
 // A straight line between two points, one pixel wide.
@@ -43,7 +43,7 @@ public:
 
     // The ends, in twips.
     void setEnds(int x1, int y1, int x2, int y2);
-    void setBorderColor(Color color);
+    void setBorderColor(look::Color color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,7 +51,7 @@ protected:
 private:
     QPoint from_;
     QPoint to_;
-    Color color_ = colors::windowText;
+    look::Color color_ = look::colors::windowText;
 };
 
 } // namespace forms

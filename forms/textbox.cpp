@@ -17,7 +17,7 @@ TextBox::TextBox(Form& form, QAnyStringView name)
     connect(this, &textbox::TextBox::textChanged, this, &TextBox::Change);
 }
 
-void TextBox::setBackColor(Color color)
+void TextBox::setBackColor(look::Color color)
 {
     colors_.setBackground(color);
 }

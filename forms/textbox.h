@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "forms/color.h"
-#include "forms/controlcolors.h"
-#include "forms/geometry.h"
 #include "forms/keytracker.h"
+#include "look/color.h"
+#include "look/controlcolors.h"
+#include "look/geometry.h"
 #include "textbox/textbox.h"
 
 #include <QAnyStringView>
@@ -24,9 +24,9 @@ class TextBox : public textbox::TextBox {
 public:
     TextBox(Form& form, QAnyStringView name);
 
-    void setPlace(const Place& place) { setGeometry(place.pixels()); }
+    void setPlace(const look::Place& place) { setGeometry(place.pixels()); }
     // The background, the palette's Base role.
-    void setBackColor(Color color);
+    void setBackColor(look::Color color);
     // The tooltip, which screen readers also give as the description, and as the name when
     // the box has no accessible name of its own.
     void setToolTipText(const QString& text);
@@ -49,7 +49,7 @@ protected:
 
 private:
     KeyTracker keys_;
-    ControlColors colors_{*this, QPalette::Base, QPalette::Text};
+    look::ControlColors colors_{*this, QPalette::Base, QPalette::Text};
 };
 
 } // namespace forms

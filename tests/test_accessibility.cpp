@@ -4,9 +4,9 @@
 // What assistive technology and a dark desktop make of every window: the accessible tree with
 // its roles, names and descriptions, the link labels' press action, the list's selection, and
 // text that reads on its background under the default palette and a dark one.
-#include "desktop/contrast.h"
-#include "forms/color.h"
 #include "forms/runtime.h"
+#include "look/color.h"
+#include "look/contrast.h"
 #include "support/fakeopener.h"
 #include "support/freshruntime.h"
 #include "support/testmain.h"
@@ -349,8 +349,11 @@ private Q_SLOTS:
         if (palette == Palette::DarkFromStart)
             QApplication::setPalette(darkPalette());
         forms::Form& form = show(window);
-        if (palette == Palette::TurnsDark)
+        if (palette == Palette::TurnsDark) {
             QApplication::setPalette(darkPalette());
+            // The widgets hear of it from the event loop, as of a desktop's change of theme.
+            QCoreApplication::processEvents();
+        }
         int checked = 0;
         for (QWidget* control : form.clientArea()->findChildren<QWidget*>()) {
             const bool text = qobject_cast<QLabel*>(control) ||
@@ -359,9 +362,9 @@ private Q_SLOTS:
             if (!text || control->objectName().isEmpty() || !control->isVisibleTo(&form))
                 continue;
             const auto [foreground, background] = textAndBackground(*control);
-            const qreal contrast = desktop::contrastRatio(foreground, background);
+            const qreal contrast = look::contrastRatio(foreground, background);
             QVERIFY2(
-                contrast >= desktop::readableContrast,
+                contrast >= look::readableContrast,
                 qPrintable(u"%1: %2 on %3, %4:1"_s
                                .arg(control->objectName(), foreground.name(), background.name())
                                .arg(contrast, 0, 'f', 1)));
@@ -393,8 +396,7 @@ private Q_SLOTS:
             QApplication::setPalette(darkPalette());
         QVERIFY(splash.Label6.geometry().intersects(splash.Shape2.geometry()));
         const QColor text = splash.Label6.palette().color(QPalette::WindowText);
-        QVERIFY(desktop::contrastRatio(text, forms::toQColor(0x00FF8080)) >=
-                desktop::readableContrast);
+        QVERIFY(look::contrastRatio(text, look::toQColor(0x00FF8080)) >= look::readableContrast);
     }
 
     void contrastRatios_data()
@@ -413,7 +415,7 @@ private Q_SLOTS:
         QFETCH(QColor, first);
         QFETCH(QColor, second);
         QFETCH(qreal, ratio);
-        QCOMPARE(qRound(desktop::contrastRatio(first, second) * 100), qRound(ratio * 100));
+        QCOMPARE(qRound(look::contrastRatio(first, second) * 100), qRound(ratio * 100));
     }
 };
 

@@ -5,8 +5,8 @@
 // faces, so the face the machine resolves it to must have every character of its caption;
 // the controls that show what a user types or pastes keep the fallback faces.
 #include "forms/application.h"
-#include "forms/fonts.h"
 #include "forms/label.h"
+#include "look/fonts.h"
 #include "support/freshruntime.h"
 #include "support/testmain.h"
 #include "windows/about.h"
@@ -99,7 +99,7 @@ private Q_SLOTS:
     void checksCatchAMissingCharacter()
     {
         // No face the labels use has Han characters; without fallback faces one is a box.
-        const QFont font = forms::makeFixedTextFont(u"Arial"_s, 9);
+        const QFont font = look::makeFixedTextFont(u"Arial"_s, 9);
         const QString text = u"Квалерна 漢"_s;
         QCOMPARE(notInFace(font, text), u"漢"_s);
         QCOMPARE(layOut(font, text).boxes, 1);

@@ -4,13 +4,13 @@
 // The forms run time: the life of a form, activation, modality, the end of the program, the
 // error report, ending from outside, and the controls' own rules.
 #include "forms/error.h"
-#include "forms/fonts.h"
 #include "forms/keys.h"
 #include "forms/label.h"
 #include "forms/listbox.h"
 #include "forms/runtime.h"
 #include "forms/shell.h"
 #include "forms/timer.h"
+#include "look/fonts.h"
 #include "support/fakeopener.h"
 #include "support/freshruntime.h"
 #include "support/modal.h"
@@ -778,16 +778,16 @@ private Q_SLOTS:
     {
         QFETCH(int, twips);
         QFETCH(int, pixels);
-        QCOMPARE(forms::pixelsFromTwips(twips), pixels);
+        QCOMPARE(look::pixelsFromTwips(twips), pixels);
     }
 
     void colors()
     {
-        QCOMPARE(forms::toQColor(forms::colors::highlightText),
+        QCOMPARE(look::toQColor(look::colors::highlightText),
                  QGuiApplication::palette().color(QPalette::HighlightedText));
-        QCOMPARE(forms::toQColor(forms::colors::blue), QColor(0, 0, 255));
-        QCOMPARE(forms::toQColor(0x00C000C0), QColor(192, 0, 192));
-        QCOMPARE(forms::toQColor(0x00FF8080), QColor(128, 128, 255));
+        QCOMPARE(look::toQColor(look::colors::blue), QColor(0, 0, 255));
+        QCOMPARE(look::toQColor(0x00C000C0), QColor(192, 0, 192));
+        QCOMPARE(look::toQColor(0x00FF8080), QColor(128, 128, 255));
     }
 
     void facesHaveCyrillic_data()
@@ -801,7 +801,7 @@ private Q_SLOTS:
     void facesHaveCyrillic()
     {
         QFETCH(QString, face);
-        const QString family = QFontInfo(forms::makeFont(face, 10)).family();
+        const QString family = QFontInfo(look::makeFont(face, 10)).family();
         QVERIFY2(QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic),
                  qPrintable(family));
     }

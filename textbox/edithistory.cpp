@@ -21,14 +21,30 @@ void EditHistory::record(EditStep step)
 
 bool EditHistory::joinLast(const EditStep& step)
 {
-    if (steps_.empty() || step.kind == EditKind::Other || step.kind != steps_.back().kind ||
-        step.commands.size() != 1)
+    if (steps_.empty() || step.kind == EditKind::Other || step.commands.size() != 1)
         return false;
     EditStep& last = steps_.back();
     if (last.commands.empty() || last.caretAfter != step.caretBefore ||
         last.anchorAfter != step.anchorBefore)
         return false;
-    EditCommand& previous = last.commands.back();
+    if (last.removedSelection) {
+        // What follows the removal of a selection goes with it, whatever it is.
+        last.kind = step.kind;
+        last.removedSelection = false;
+        if (!mergeLast(step))
+            last.commands.push_back(step.commands.front());
+    } else if (step.kind != last.kind || !mergeLast(step)) {
+        return false;
+    }
+    last.caretAfter = step.caretAfter;
+    last.anchorAfter = step.anchorAfter;
+    units_ += step.commands.front().text.size();
+    return true;
+}
+
+bool EditHistory::mergeLast(const EditStep& step)
+{
+    EditCommand& previous = steps_.back().commands.back();
     const EditCommand& next = step.commands.front();
     if (previous.kind != next.kind)
         return false;
@@ -54,9 +70,6 @@ bool EditHistory::joinLast(const EditStep& step)
     case EditKind::Other:
         return false;
     }
-    last.caretAfter = step.caretAfter;
-    last.anchorAfter = step.anchorAfter;
-    units_ += next.text.size();
     return true;
 }
 

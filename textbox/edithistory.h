@@ -24,7 +24,7 @@ public:
 
     // Adds a step done just now; drops what could be redone. A step of the same kind as the
     // last one, continuing it at the caret and with nothing in between (see separate()), joins
-    // it.
+    // it, and so does any typing or deleting right after a selection was removed.
     void record(EditStep step);
     // The next edit starts a step of its own: the caret moved, or an undo came between.
     void separate() { separated_ = true; }
@@ -43,6 +43,8 @@ public:
 
 private:
     bool joinLast(const EditStep& step);
+    // Adds the one command of `step` to the last command of the last step, where it continues it.
+    bool mergeLast(const EditStep& step);
     void dropRedo();
     void fitCapacity();
 

@@ -35,6 +35,9 @@ struct EditStep {
     qsizetype anchorBefore = 0;
     qsizetype caretAfter = 0;
     qsizetype anchorAfter = 0;
+    // It took a selection away and put nothing in its place: typing, Backspace or Delete right
+    // after it undo with it, as in a line edit.
+    bool removedSelection = false;
 
     // The UTF-16 units of text the step keeps.
     qsizetype units() const

@@ -3,6 +3,7 @@
 
 #include "textbox/lineview.h"
 
+#include "textbox/shownchar.h"
 #include "textbox/textboundaries.h"
 
 #include <QFontMetrics>
@@ -16,14 +17,26 @@ namespace {
 
 // The most a layout takes in on each side of the caret, however narrow the characters.
 constexpr qsizetype maxReach = 16384;
+// A text up to this long is laid out whole.
+constexpr qsizetype wholeText = 512;
 // What a layout takes in beyond the area's width, for shaping across its edges.
 constexpr qsizetype spareReach = 16;
+// How far back a stretch with a tab in it may start, at the text's start or just after a tab,
+// so that its tab stops fall where they would in the whole text.
+constexpr qsizetype tabReach = 4096;
 
-// Line breaks and other controls show as spaces, as a line edit shows them.
-bool showsAsSpace(QChar c)
+// Where a stretch [from, to) starts so that its tab stops are the whole text's: after the
+// last tab before it, or at the start, when there is a tab to place.
+qsizetype tabAligned(const QString& text, qsizetype from, qsizetype to)
 {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::LineSeparator ||
-           c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter;
+    const QStringView view(text);
+    if (from == 0 || !view.sliced(from, to - from).contains(u'\t'))
+        return from;
+    const qsizetype low = std::max<qsizetype>(0, from - tabReach);
+    const qsizetype tab = view.sliced(low, from - low).lastIndexOf(u'\t');
+    if (tab >= 0)
+        return low + tab + 1;
+    return low == 0 ? 0 : from;
 }
 
 } // namespace
@@ -42,6 +55,14 @@ void LineView::setFont(const QFont& font)
     dirty_ = true;
 }
 
+void LineView::setDirection(Qt::LayoutDirection direction)
+{
+    if (direction == direction_)
+        return;
+    direction_ = direction;
+    dirty_ = true;
+}
+
 void LineView::setPreedit(Preedit preedit)
 {
     preedit_ = std::move(preedit);
@@ -51,12 +72,33 @@ void LineView::setPreedit(Preedit preedit)
 void LineView::edited(qsizetype position, qsizetype removed, qsizetype inserted)
 {
     dirty_ = true;
-    // What comes in at the view's left edge shows there, as typing at that edge does.
-    if (originPosition_ > position + removed ||
-        (removed > 0 && originPosition_ == position + removed))
-        originPosition_ += inserted - removed;
-    else if (originPosition_ > position)
+    // A line edit holds its view where it was, in the coordinates of the text on the side of
+    // the edit that stays in place: before it in left-to-right text, after it in right-to-left
+    // text. The view's left edge follows that side of the edit when it lay beyond.
+    const qsizetype after = position + removed;
+    const bool measured = !stale_ && preedit_.text.isEmpty() && position >= start_ &&
+                          after <= end_ && originPosition_ >= start_ && originPosition_ <= end_;
+    stale_ = true;
+    if (isRightToLeft()) {
+        if (originPosition_ >= after) {
+            originPosition_ += inserted - removed;
+            return;
+        }
+        if (measured)
+            originOffset_ += xOf(after) - xOf(originPosition_);
+        originPosition_ = position + inserted;
+        return;
+    }
+    if (originPosition_ <= position)
+        return;
+    if (measured) {
+        originOffset_ += xOf(position) - xOf(originPosition_);
         originPosition_ = position;
+    } else if (originPosition_ >= after) {
+        originPosition_ += inserted - removed; // too far to measure: what was there stays
+    } else {
+        originPosition_ = position;
+    }
 }
 
 void LineView::reset()
@@ -84,44 +126,57 @@ void LineView::arrange(const QString& text, qsizetype caret)
         const int viewLeft = scroll(text, viewLeft_);
         if (covers(text, viewLeft)) {
             viewLeft_ = viewLeft;
-            const int index = layout_.lineAt(0).xToCursor(viewLeft_, QTextLine::CursorOnCharacter);
-            originPosition_ = positionOf(index);
-            originOffset_ = xOf(originPosition_) - viewLeft_;
+            pinOrigin();
             return;
         }
     }
     originPosition_ = std::clamp<qsizetype>(originPosition_, 0, text.size());
-    for (qsizetype reach = reachFor(0);; reach *= 2) {
+    // A short text is laid out whole, as a line edit lays it out, to the pixel.
+    const qsizetype firstReach =
+        text.size() <= wholeText ? std::max<qsizetype>(1, text.size()) : reachFor(0);
+    for (qsizetype reach = firstReach;; reach *= 2) {
         // The view stays where it was unless the caret went far beyond it.
         const bool keepOrigin = std::abs(caret - originPosition_) <= reach;
         const qsizetype low = keepOrigin ? std::min(caret, originPosition_) : caret;
         const qsizetype high = keepOrigin ? std::max(caret, originPosition_) : caret;
-        layOut(text, boundaries::graphemeAtOrBefore(text, low - reach),
-               boundaries::graphemeAtOrAfter(text, high + reach));
+        const qsizetype to = boundaries::graphemeAtOrAfter(text, high + reach);
+        layOut(text, tabAligned(text, boundaries::graphemeAtOrBefore(text, low - reach), to), to);
         const int caretAt = caretX();
-        int viewLeft = keepOrigin                ? xOf(originPosition_) - originOffset_
-                       : caret < originPosition_ ? caretAt
-                                                 : caretAt - area_.width() + 1;
+        // A caret gone far to the left of the view shows at its left edge, else at its right.
+        const bool wentLeft = isRightToLeft() ? caret > originPosition_ : caret < originPosition_;
+        int viewLeft = keepOrigin ? xOf(originPosition_) - originOffset_
+                       : wentLeft ? caretAt
+                                  : caretAt - area_.width() + 1;
         viewLeft = scroll(text, viewLeft);
         if (covers(text, viewLeft) || reach >= maxReach) {
             viewLeft_ = viewLeft;
             break;
         }
     }
-    const int index = layout_.lineAt(0).xToCursor(viewLeft_, QTextLine::CursorOnCharacter);
+    pinOrigin();
+}
+
+void LineView::pinOrigin()
+{
+    // The caret position at the view's left edge, or the nearest one left of it: a caret at
+    // the edge is its own origin, so what is typed there stays put.
+    const QTextLine line = layout_.lineAt(0);
+    int index = line.xToCursor(viewLeft_, QTextLine::CursorBetweenCharacters);
+    if (qRound(line.cursorToX(index)) > viewLeft_) {
+        index = isRightToLeft() ? layout_.nextCursorPosition(index)
+                                : layout_.previousCursorPosition(index);
+    }
     originPosition_ = positionOf(index);
     originOffset_ = xOf(originPosition_) - viewLeft_;
 }
 
 void LineView::layOut(const QString& text, qsizetype from, qsizetype to)
 {
+    stale_ = false;
     start_ = from;
     end_ = to;
     QString shown = text.mid(from, to - from);
-    for (QChar& c : shown) {
-        if (showsAsSpace(c))
-            c = QChar::Space;
-    }
+    std::transform(shown.begin(), shown.end(), shown.begin(), shownChar);
     QList<QTextLayout::FormatRange> formats;
     if (!preedit_.text.isEmpty()) {
         const int at = int(caret_ - from);
@@ -135,7 +190,7 @@ void LineView::layOut(const QString& text, qsizetype from, qsizetype to)
     layout_.setFont(font_);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(direction_);
     layout_.setTextOption(option);
     layout_.setFormats(formats);
     layout_.setCacheEnabled(true);
@@ -149,25 +204,31 @@ int LineView::scroll(const QString& text, int viewLeft) const
     const QTextLine line = layout_.lineAt(0);
     const int width = area_.width();
     const int caretAt = caretX();
-    const bool atStart = start_ == 0;
-    const bool atEnd = end_ == text.size();
+    const auto [leftEnd, rightEnd] = ends(text);
     const int used = qRound(line.naturalTextWidth()) + 1;
-    if (atStart && atEnd && used <= width)
-        return 0; // the whole text fits
+    if (leftEnd && rightEnd && used <= width)
+        return isRightToLeft() ? used - width + 1 : 0; // the whole text fits, aligned to its side
     if (caretAt - viewLeft >= width)
         viewLeft = caretAt - width + 1; // the caret would leave on the right
     else if (caretAt - viewLeft < 0)
         viewLeft = caretAt; // ... or on the left
-    else if (atEnd && used - viewLeft < width)
+    else if (rightEnd && used - viewLeft < width)
         viewLeft = used - width + 1; // the text ends inside: keep the view full
-    return atStart ? std::max(0, viewLeft) : viewLeft;
+    return leftEnd ? std::max(0, viewLeft) : viewLeft;
 }
 
 bool LineView::covers(const QString& text, int viewLeft) const
 {
     const qreal natural = layout_.lineAt(0).naturalTextWidth();
-    return (start_ == 0 || viewLeft >= 0) &&
-           (end_ == text.size() || viewLeft + area_.width() <= natural);
+    const auto [leftEnd, rightEnd] = ends(text);
+    return (leftEnd || viewLeft >= 0) && (rightEnd || viewLeft + area_.width() <= natural);
+}
+
+std::pair<bool, bool> LineView::ends(const QString& text) const
+{
+    const bool atStart = start_ == 0;
+    const bool atEnd = end_ == text.size();
+    return isRightToLeft() ? std::pair(atEnd, atStart) : std::pair(atStart, atEnd);
 }
 
 int LineView::indexOf(qsizetype position) const
@@ -223,8 +284,25 @@ void LineView::draw(QPainter& painter, const QPalette& palette, qsizetype select
         layout_.drawCursor(&painter, origin, caretIndex(), caretWidth);
 }
 
-qsizetype LineView::positionAt(qreal x) const
+qsizetype LineView::positionAt(const QString& text, qreal x)
 {
+    // A point beyond what is laid out, as the pointer is when a drag goes past the edge, is
+    // found in the text on that side, laid out as far as the point.
+    for (;;) {
+        const qreal layoutX = x - (area_.left() - viewLeft_);
+        const qreal natural = layout_.lineAt(0).naturalTextWidth();
+        const auto [leftEnd, rightEnd] = ends(text);
+        const bool beyondLeft = layoutX < 0 && !leftEnd;
+        const bool beyondRight = layoutX > natural && !rightEnd;
+        if ((!beyondLeft && !beyondRight) || end_ - start_ >= maxReach)
+            break;
+        const qsizetype extra = reachFor(qsizetype(beyondLeft ? -layoutX : layoutX - natural) /
+                                         std::max(1, QFontMetrics(font_).averageCharWidth()));
+        const bool towardsStart = beyondLeft != isRightToLeft();
+        layOut(text, towardsStart ? boundaries::graphemeAtOrBefore(text, start_ - extra) : start_,
+               towardsStart ? end_ : boundaries::graphemeAtOrAfter(text, end_ + extra));
+        viewLeft_ = xOf(originPosition_) - originOffset_;
+    }
     const int index = layout_.lineAt(0).xToCursor(x - (area_.left() - viewLeft_),
                                                   QTextLine::CursorBetweenCharacters);
     return positionOf(index);
@@ -233,9 +311,9 @@ qsizetype LineView::positionAt(qreal x) const
 QRect LineView::caretRect(int caretWidth) const
 {
     const QTextLine line = layout_.lineAt(0);
+    // The line edit's: a few pixels either side of the caret, for the input method's window.
     const int x = area_.left() - viewLeft_ + caretX();
-    const int side = std::max(caretWidth, 1);
-    return {x - side, area_.top(), caretWidth + 2 * side, qRound(line.height()) + 1};
+    return {x - 5, area_.top(), caretWidth + 9, qRound(line.height()) + 1};
 }
 
 QRect LineView::characterRect(const QString& text, qsizetype position) const

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QTextLayout>
 
+#include <utility>
+
 class QPainter;
 class QPalette;
 
@@ -29,6 +31,8 @@ public:
     // The rectangle of the line, in the box's coordinates.
     void setArea(const QRect& area);
     void setFont(const QFont& font);
+    // The direction of the text's paragraph: its order, and the side it keeps to when it fits.
+    void setDirection(Qt::LayoutDirection direction);
     void setPreedit(Preedit preedit);
     const Preedit& preedit() const { return preedit_; }
 
@@ -47,9 +51,11 @@ public:
 
     void draw(QPainter& painter, const QPalette& palette, qsizetype selectionStart,
               qsizetype selectionEnd, bool caretShown, int caretWidth) const;
-    // The caret position nearest to the box's x coordinate, within the laid-out stretch.
-    qsizetype positionAt(qreal x) const;
-    // The caret's rectangle as input methods want it, in the box's coordinates.
+    // The caret position nearest to the box's x coordinate, laying out more of the text when
+    // the point lies beyond the stretch.
+    qsizetype positionAt(const QString& text, qreal x);
+    // The caret's rectangle as input methods want it, in the box's coordinates, as a line edit
+    // gives it.
     QRect caretRect(int caretWidth) const;
     // The box rectangle of the character at `position`; empty when it is not laid out.
     QRect characterRect(const QString& text, qsizetype position) const;
@@ -65,10 +71,16 @@ private:
     // Applies the line edit's scrolling rules to the view's left edge; returns it.
     int scroll(const QString& text, int viewLeft) const;
     bool covers(const QString& text, int viewLeft) const;
+    // Notes what holds the view in place: the position at its left edge.
+    void pinOrigin();
+    // Whether the layout's left and right ends are the text's own.
+    std::pair<bool, bool> ends(const QString& text) const;
+    bool isRightToLeft() const { return direction_ == Qt::RightToLeft; }
     qsizetype reachFor(qsizetype extra) const;
 
     QTextLayout layout_;
     QFont font_;
+    Qt::LayoutDirection direction_ = Qt::LeftToRight;
     QRect area_;
     Preedit preedit_;
     qsizetype start_ = 0; // the stretch laid out
@@ -80,6 +92,7 @@ private:
     qsizetype originPosition_ = 0;
     int originOffset_ = 0;
     bool dirty_ = true;
+    bool stale_ = true; // the text changed since the layout was made
 };
 
 } // namespace textbox

@@ -3,6 +3,8 @@
 
 #include "textbox/textboundaries.h"
 
+#include "textbox/shownchar.h"
+
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -10,8 +12,9 @@
 namespace textbox::boundaries {
 namespace {
 
-// How far a search looks: a cluster is never this long in real text, a word rarely.
+// How far a search first looks: a cluster is never this long in real text.
 constexpr qsizetype clusterReach = 128;
+// How much of a word screen readers are given at most on each side.
 constexpr qsizetype wordReach = 1024;
 // What the rules need to see on the far side of a boundary.
 constexpr qsizetype context = 16;
@@ -44,23 +47,35 @@ qsizetype pairAligned(const QString& text, qsizetype from)
     return before % 2 == 0 ? from : from - 2;
 }
 
+enum class Shown { AsStored, AsShown };
+
 // A finder over text[from, to), with its own positions relative to `from`.
 class LocalFinder {
 public:
     LocalFinder(QTextBoundaryFinder::BoundaryType type, const QString& text, qsizetype from,
-                qsizetype to)
+                qsizetype to, Shown shown = Shown::AsStored)
         : from_(pairAligned(text, whole(text, std::max<qsizetype>(0, from))))
         , to_(whole(text, std::min(text.size(), to)))
-        , finder_(type, QStringView(text).mid(from_, to_ - from_))
+        , atStart_(from_ == 0)
+        , atEnd_(to_ == text.size())
+        , stretch_(text.mid(from_, to_ - from_))
     {
+        if (shown == Shown::AsShown)
+            std::transform(stretch_.begin(), stretch_.end(), stretch_.begin(), shownChar);
+        finder_ = QTextBoundaryFinder(type, stretch_);
     }
 
     qsizetype from() const { return from_; }
     qsizetype to() const { return to_; }
+    // Whether a boundary found at `position` is one of the whole text, not where the stretch
+    // was cut.
+    bool isReal(qsizetype position) const
+    {
+        return (position > from_ || atStart_) && (position < to_ || atEnd_);
+    }
 
     void setPosition(qsizetype position) { finder_.setPosition(position - from_); }
     bool isAtBoundary() const { return finder_.isAtBoundary(); }
-    QTextBoundaryFinder::BoundaryReasons reasons() const { return finder_.boundaryReasons(); }
 
     // The next boundary, or -1 at the end of the stretch.
     qsizetype next()
@@ -77,8 +92,26 @@ public:
 private:
     qsizetype from_;
     qsizetype to_;
+    bool atStart_;
+    bool atEnd_;
+    QString stretch_;
     QTextBoundaryFinder finder_;
 };
+
+// The first real cluster boundary after `position`, or before it when `forward` is false,
+// looking twice as far each time the stretch looked at was cut inside a cluster.
+qsizetype clusterBoundary(const QString& text, qsizetype position, bool forward)
+{
+    for (qsizetype reach = clusterReach;; reach *= 2) {
+        LocalFinder finder(QTextBoundaryFinder::Grapheme, text,
+                           forward ? position - context : position - reach,
+                           forward ? position + reach : position + context, Shown::AsShown);
+        finder.setPosition(position);
+        const qsizetype found = forward ? finder.next() : finder.previous();
+        if (found >= 0 && finder.isReal(found))
+            return found;
+    }
+}
 
 } // namespace
 
@@ -86,22 +119,14 @@ qsizetype nextGrapheme(const QString& text, qsizetype position)
 {
     if (position >= text.size())
         return text.size();
-    LocalFinder finder(QTextBoundaryFinder::Grapheme, text, position - context,
-                       position + clusterReach);
-    finder.setPosition(position);
-    const qsizetype next = finder.next();
-    return next > position ? next : finder.to();
+    return clusterBoundary(text, std::max<qsizetype>(0, position), true);
 }
 
 qsizetype previousGrapheme(const QString& text, qsizetype position)
 {
     if (position <= 0)
         return 0;
-    LocalFinder finder(QTextBoundaryFinder::Grapheme, text, position - clusterReach,
-                       position + context);
-    finder.setPosition(position);
-    const qsizetype previous = finder.previous();
-    return previous >= 0 && previous < position ? previous : finder.from();
+    return clusterBoundary(text, std::min(position, text.size()), false);
 }
 
 qsizetype graphemeAtOrBefore(const QString& text, qsizetype position)
@@ -110,12 +135,9 @@ qsizetype graphemeAtOrBefore(const QString& text, qsizetype position)
     if (position == 0 || position == text.size())
         return position;
     LocalFinder finder(QTextBoundaryFinder::Grapheme, text, position - clusterReach,
-                       position + context);
+                       position + context, Shown::AsShown);
     finder.setPosition(position);
-    if (finder.isAtBoundary())
-        return position;
-    const qsizetype previous = finder.previous();
-    return previous >= 0 ? previous : finder.from();
+    return finder.isAtBoundary() ? position : clusterBoundary(text, position, false);
 }
 
 qsizetype graphemeAtOrAfter(const QString& text, qsizetype position)
@@ -123,13 +145,10 @@ qsizetype graphemeAtOrAfter(const QString& text, qsizetype position)
     position = std::clamp<qsizetype>(position, 0, text.size());
     if (position == 0 || position == text.size())
         return position;
-    LocalFinder finder(QTextBoundaryFinder::Grapheme, text, position - context,
-                       position + clusterReach);
+    LocalFinder finder(QTextBoundaryFinder::Grapheme, text, position - context, position + context,
+                       Shown::AsShown);
     finder.setPosition(position);
-    if (finder.isAtBoundary())
-        return position;
-    const qsizetype next = finder.next();
-    return next >= 0 ? next : finder.to();
+    return finder.isAtBoundary() ? position : clusterBoundary(text, position, true);
 }
 
 qsizetype previousCodePoint(const QString& text, qsizetype position)
@@ -140,35 +159,6 @@ qsizetype previousCodePoint(const QString& text, qsizetype position)
     if (position > 1 && text[position - 1].isLowSurrogate() && text[position - 2].isHighSurrogate())
         return position - 2;
     return position - 1;
-}
-
-qsizetype nextWordStart(const QString& text, qsizetype position)
-{
-    if (position >= text.size())
-        return text.size();
-    LocalFinder finder(QTextBoundaryFinder::Word, text, position - context, position + wordReach);
-    finder.setPosition(position);
-    for (qsizetype at = finder.next(); at >= 0; at = finder.next()) {
-        if (at >= text.size() ||
-            (at < finder.to() && finder.reasons().testFlag(QTextBoundaryFinder::StartOfItem)))
-            return at;
-    }
-    // A word longer than the reach: stop where the stretch ends, on a cluster boundary.
-    return graphemeAtOrBefore(text, finder.to());
-}
-
-qsizetype previousWordStart(const QString& text, qsizetype position)
-{
-    if (position <= 0)
-        return 0;
-    LocalFinder finder(QTextBoundaryFinder::Word, text, position - wordReach, position + context);
-    finder.setPosition(std::min(position, text.size()));
-    for (qsizetype at = finder.previous(); at >= 0; at = finder.previous()) {
-        if (at == 0 ||
-            (at > finder.from() && finder.reasons().testFlag(QTextBoundaryFinder::StartOfItem)))
-            return at;
-    }
-    return graphemeAtOrAfter(text, finder.from());
 }
 
 namespace {

@@ -9,10 +9,11 @@
 
 namespace textbox::boundaries {
 
-// Where the caret may stop and what a word is, found by QTextBoundaryFinder over a short
-// stretch of the text on the side looked at, so that the cost never grows with the text. A
-// cluster or a word longer than that stretch is taken in pieces of it, never cut inside a
-// surrogate pair.
+// Where the caret may stop, and the words and sentences screen readers ask for, found by
+// QTextBoundaryFinder over a short stretch of the text on the side looked at, so that the
+// cost does not grow with the text. Clusters are found on the text as the box shows it
+// (shownchar.h); a stretch that ends inside a cluster is widened until the cluster ends, so a
+// cluster is never cut, whatever its length.
 
 // The grapheme-cluster boundary after or before `position` (the text's ends stay put).
 qsizetype nextGrapheme(const QString& text, qsizetype position);
@@ -23,14 +24,10 @@ qsizetype graphemeAtOrAfter(const QString& text, qsizetype position);
 // The code point before `position`: a surrogate pair is one.
 qsizetype previousCodePoint(const QString& text, qsizetype position);
 
-// The start of the next word (or the end of the text), and of the word the caret is in or
-// after (or the start of the text): where Ctrl+Right and Ctrl+Left go.
-qsizetype nextWordStart(const QString& text, qsizetype position);
-qsizetype previousWordStart(const QString& text, qsizetype position);
-// The word, or the run of spaces or punctuation, that `position` is in or touches from the
-// left: what a double-click selects.
+// For screen readers: the word, or the run of spaces or punctuation, that `position` is in or
+// touches from the left, and the sentence around it. A word longer than a screen reader could
+// use is given in pieces of about a thousand units.
 std::pair<qsizetype, qsizetype> wordAt(const QString& text, qsizetype position);
-// The sentence around `position`.
 std::pair<qsizetype, qsizetype> sentenceAt(const QString& text, qsizetype position);
 
 } // namespace textbox::boundaries

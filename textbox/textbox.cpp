@@ -6,6 +6,7 @@
 #include "textbox/accessibleevents.h"
 #include "textbox/textboundaries.h"
 #include "textbox/textboxmenu.h"
+#include "textbox/wordstops.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -29,38 +30,32 @@ constexpr int verticalMargin = 1;
 // How much text input methods see on each side of the caret.
 constexpr qsizetype surroundingReach = 1024;
 
-// Text that typing inserts: printable characters, without Ctrl (Ctrl+Alt is AltGr).
+// Text that typing inserts, as a line edit takes it: printable, a format character, or private
+// use, never with Ctrl alone (Ctrl+Alt is AltGr).
 bool isTyping(const QKeyEvent& event)
 {
     const QString text = event.text();
     if (text.isEmpty())
         return false;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format)
+        return true;
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier))
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
         return false;
-    for (const char32_t c : QStringView(text).toUcs4()) {
-        const QChar::Category category = QChar::category(c);
-        if (!QChar::isPrint(c) && category != QChar::Other_Format &&
-            category != QChar::Other_PrivateUse)
-            return false;
-    }
-    return true;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate());
 }
 
-// The standard keys the box handles, which window shortcuts must not take from it.
-constexpr QKeySequence::StandardKey editingKeys[] = {
-    QKeySequence::MoveToNextChar,
-    QKeySequence::MoveToPreviousChar,
+// The keys that window shortcuts must not take from the box: those a line edit keeps.
+constexpr QKeySequence::StandardKey keptKeys[] = {
+    QKeySequence::Copy,
     QKeySequence::MoveToNextWord,
     QKeySequence::MoveToPreviousWord,
     QKeySequence::MoveToStartOfLine,
     QKeySequence::MoveToEndOfLine,
-    QKeySequence::MoveToStartOfBlock,
-    QKeySequence::MoveToEndOfBlock,
     QKeySequence::MoveToStartOfDocument,
     QKeySequence::MoveToEndOfDocument,
-    QKeySequence::SelectNextChar,
-    QKeySequence::SelectPreviousChar,
     QKeySequence::SelectNextWord,
     QKeySequence::SelectPreviousWord,
     QKeySequence::SelectStartOfLine,
@@ -68,40 +63,35 @@ constexpr QKeySequence::StandardKey editingKeys[] = {
     QKeySequence::SelectStartOfBlock,
     QKeySequence::SelectEndOfBlock,
     QKeySequence::SelectStartOfDocument,
-    QKeySequence::SelectEndOfDocument,
-    QKeySequence::Delete,
-    QKeySequence::Backspace,
-    QKeySequence::DeleteEndOfWord,
-    QKeySequence::DeleteStartOfWord,
-    QKeySequence::DeleteEndOfLine,
-    QKeySequence::DeleteCompleteLine,
-    QKeySequence::Cut,
-    QKeySequence::Copy,
-    QKeySequence::Paste,
-    QKeySequence::Undo,
-    QKeySequence::Redo,
     QKeySequence::SelectAll,
+    QKeySequence::SelectEndOfDocument,
+    QKeySequence::Paste,
+    QKeySequence::Cut,
+    QKeySequence::Redo,
+    QKeySequence::Undo,
+    QKeySequence::DeleteCompleteLine,
 };
 
-bool isEditingKey(const QKeyEvent& event)
+bool isKeptKey(const QKeyEvent& event)
 {
-    if (isTyping(event))
-        return true;
-    for (const QKeySequence::StandardKey key : editingKeys) {
+    for (const QKeySequence::StandardKey key : keptKeys) {
         if (event.matches(key))
             return true;
     }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier &&
+        modifiers != Qt::KeypadModifier)
+        return false;
     switch (event.key()) {
-    case Qt::Key_Backspace:
     case Qt::Key_Delete:
+    case Qt::Key_Backspace:
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_Left:
     case Qt::Key_Right:
-        return !(event.modifiers() &
-                 ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier));
+        return true;
     default:
-        return false;
+        return event.key() < Qt::Key_Escape; // the keys that type
     }
 }
 
@@ -111,6 +101,15 @@ bool isFocusKey(const QKeyEvent& event)
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+// Whether the platform's keys are Windows' (Alt+Backspace undoes there): then an arrow key moves
+// on from the caret even when there is a selection, where elsewhere it goes to the selection's
+// end.
+bool hasWindowsKeys()
+{
+    return QKeySequence::keyBindings(QKeySequence::Undo)
+        .contains(QKeySequence(Qt::AltModifier | Qt::Key_Backspace));
 }
 
 } // namespace
@@ -130,6 +129,7 @@ TextBox::TextBox(QWidget* parent)
     model_.setObserver([this](qsizetype position, const QString& removed, const QString& inserted) {
         edited_ = true;
         view_.edited(position, removed.size(), inserted.size());
+        direction_.edited(model_.text(), position, removed.size(), inserted.size());
         pendingEdits_.push_back({position, removed, inserted});
     });
 }
@@ -169,6 +169,7 @@ void TextBox::setText(const QString& text)
 {
     perform([&] {
         model_.setText(text);
+        direction_.reset(model_.text());
         view_.reset();
     });
 }
@@ -214,7 +215,7 @@ void TextBox::cut()
     if (!model_.hasSelection())
         return;
     copy();
-    perform([&] { model_.replaceSelection(QString(), EditKind::Other); });
+    del();
 }
 
 void TextBox::paste(QClipboard::Mode mode)
@@ -278,18 +279,14 @@ void TextBox::removeRange(qsizetype start, qsizetype end, EditKind kind)
 
 void TextBox::killToClipboard(qsizetype start, qsizetype end)
 {
-    if (start >= end)
-        return;
     perform([&] { model_.select(start, end); });
     copy();
-    removeRange(start, end, EditKind::Other);
+    del();
 }
 
 void TextBox::moveCaretTo(qsizetype position, bool select)
 {
     perform([&] { model_.moveCaret(position, select); });
-    if (select)
-        offerSelection();
 }
 
 void TextBox::offerSelection() const
@@ -329,7 +326,7 @@ bool TextBox::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (isEditingKey(*key)) {
+        if (isKeptKey(*key)) {
             key->accept();
             return true;
         }
@@ -356,77 +353,105 @@ void TextBox::keyReleaseEvent(QKeyEvent* event)
     event->ignore();
 }
 
-bool TextBox::handleKey(const QKeyEvent& event)
+void TextBox::moveByChar(bool onwards, bool select)
 {
-    using Key = QKeySequence;
+    if (!select && model_.hasSelection() && !hasWindowsKeys()) {
+        moveCaretTo(onwards ? model_.selectionEnd() : model_.selectionStart(), false);
+        return;
+    }
     const QString& text = model_.text();
     const qsizetype caret = model_.caret();
+    const bool forward = onwards != direction_.isRightToLeft();
+    moveCaretTo(forward ? boundaries::nextGrapheme(text, caret)
+                        : boundaries::previousGrapheme(text, caret),
+                select);
+}
+
+void TextBox::moveByWord(bool forward, bool select)
+{
+    const QString& text = model_.text();
+    const qsizetype caret = model_.caret();
+    moveCaretTo(forward ? words::next(text, caret) : words::previous(text, caret), select);
+}
+
+bool TextBox::handleKey(const QKeyEvent& event)
+{
+    // The line edit's order: the history and the clipboard first (Alt+Backspace undoes where
+    // Windows' keys are), then moving, then deleting, then typing.
+    using Key = QKeySequence;
     const auto matches = [&](Key::StandardKey key) {
         return event.matches(key);
     };
+    const QString& text = model_.text();
+    const qsizetype caret = model_.caret();
+    // Arrows go the way the text reads.
+    const bool rightToLeft = direction_.isRightToLeft();
 
-    // The clipboard and the history first: Shift+Delete cuts, Alt+Backspace undoes.
-    if (matches(Key::Cut))
-        cut();
-    else if (matches(Key::Copy))
-        copy();
-    else if (matches(Key::Paste))
-        paste();
-    else if (matches(Key::Undo))
+    if (matches(Key::Undo))
         undo();
     else if (matches(Key::Redo))
         redo();
-    else if (matches(Key::SelectAll)) {
+    else if (matches(Key::SelectAll))
         selectAll();
-        offerSelection();
-    }
-    // Moving and selecting
-    else if (matches(Key::MoveToNextChar) || matches(Key::SelectNextChar))
-        moveCaretTo(boundaries::nextGrapheme(text, caret), matches(Key::SelectNextChar));
-    else if (matches(Key::MoveToPreviousChar) || matches(Key::SelectPreviousChar))
-        moveCaretTo(boundaries::previousGrapheme(text, caret), matches(Key::SelectPreviousChar));
-    else if (matches(Key::MoveToNextWord) || matches(Key::SelectNextWord))
-        moveCaretTo(boundaries::nextWordStart(text, caret), matches(Key::SelectNextWord));
-    else if (matches(Key::MoveToPreviousWord) || matches(Key::SelectPreviousWord))
-        moveCaretTo(boundaries::previousWordStart(text, caret), matches(Key::SelectPreviousWord));
+    else if (matches(Key::Copy))
+        copy();
+    else if (matches(Key::Paste)) {
+        const bool primary = !hasWindowsKeys() && event.key() == Qt::Key_Insert &&
+                             event.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
+    } else if (matches(Key::Cut))
+        cut();
+    else if (matches(Key::DeleteEndOfLine))
+        killToClipboard(caret, text.size());
     else if (matches(Key::MoveToStartOfLine) || matches(Key::MoveToStartOfBlock) ||
              matches(Key::MoveToStartOfDocument))
         moveCaretTo(0, false);
-    else if (matches(Key::SelectStartOfLine) || matches(Key::SelectStartOfBlock) ||
-             matches(Key::SelectStartOfDocument))
-        moveCaretTo(0, true);
     else if (matches(Key::MoveToEndOfLine) || matches(Key::MoveToEndOfBlock) ||
              matches(Key::MoveToEndOfDocument))
         moveCaretTo(text.size(), false);
+    else if (matches(Key::SelectStartOfLine) || matches(Key::SelectStartOfBlock) ||
+             matches(Key::SelectStartOfDocument))
+        moveCaretTo(0, true);
     else if (matches(Key::SelectEndOfLine) || matches(Key::SelectEndOfBlock) ||
              matches(Key::SelectEndOfDocument))
         moveCaretTo(text.size(), true);
-    // Deleting
-    else if (matches(Key::DeleteEndOfWord)) {
-        if (model_.hasSelection())
-            del();
-        else
-            removeRange(caret, boundaries::nextWordStart(text, caret), EditKind::Other);
-    } else if (matches(Key::DeleteStartOfWord)) {
-        if (model_.hasSelection())
-            del();
-        else
-            removeRange(boundaries::previousWordStart(text, caret), caret, EditKind::Other);
-    } else if (matches(Key::DeleteEndOfLine))
-        killToClipboard(caret, text.size());
-    else if (matches(Key::DeleteCompleteLine))
-        killToClipboard(0, text.size());
+    else if (matches(Key::MoveToNextChar) || matches(Key::SelectNextChar))
+        moveByChar(true, matches(Key::SelectNextChar));
+    else if (matches(Key::MoveToPreviousChar) || matches(Key::SelectPreviousChar))
+        moveByChar(false, matches(Key::SelectPreviousChar));
+    else if (matches(Key::MoveToNextWord) || matches(Key::SelectNextWord))
+        moveByWord(!rightToLeft, matches(Key::SelectNextWord));
+    else if (matches(Key::MoveToPreviousWord) || matches(Key::SelectPreviousWord))
+        moveByWord(rightToLeft, matches(Key::SelectPreviousWord));
     else if (matches(Key::Delete))
         del();
-    else if (matches(Key::Backspace) ||
-             (event.key() == Qt::Key_Backspace &&
-              !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))))
-        backspace();
-    // Typing
-    else if (isTyping(event))
+    else if (matches(Key::DeleteEndOfWord)) {
+        moveByWord(true, true);
+        del();
+    } else if (matches(Key::DeleteStartOfWord)) {
+        moveByWord(false, true);
+        if (model_.hasSelection())
+            del();
+    } else if (matches(Key::DeleteCompleteLine))
+        killToClipboard(0, text.size());
+    else if (event.key() == Qt::Key_Backspace) {
+        // Backspace with any other modifiers: Ctrl takes the word before with it.
+        if (event.modifiers() & Qt::ControlModifier) {
+            moveByWord(false, true);
+            del();
+        } else {
+            backspace();
+        }
+    } else if ((event.modifiers() & Qt::ControlModifier) &&
+               (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down)) {
+        // Kept, as a line edit keeps them for its completer, which the box has not.
+    } else if (isTyping(event)) {
         perform([&] { model_.replaceSelection(event.text(), EditKind::Typing); });
-    else
+        return true;
+    } else {
         return false; // Enter, Escape, Up, Down and the rest are the window's
+    }
+    offerSelection(); // whatever a key left selected, as a line edit does
     return true;
 }
 
@@ -493,6 +518,7 @@ QRect TextBox::lineRect() const
 void TextBox::arrange() const
 {
     view_.setArea(lineRect());
+    view_.setDirection(direction_.direction());
     view_.arrange(model_.text(), model_.caret());
 }
 
@@ -581,7 +607,7 @@ int TextBox::positionAt(QPoint point) const
     arrange();
     if (!rect().contains(point))
         return -1;
-    return int(view_.positionAt(point.x()));
+    return int(view_.positionAt(model_.text(), point.x()));
 }
 
 std::pair<int, int> TextBox::laidOutStretch() const
@@ -594,61 +620,64 @@ std::pair<int, int> TextBox::laidOutStretch() const
 
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    // Any button but the right one puts the caret where it is pressed, as in a line edit: the
+    // middle button's paste goes there.
+    pressPoint_ = event->position().toPoint();
+    if (event->button() == Qt::RightButton)
         return;
-    }
     commitPreedit();
-    const QPoint point = event->position().toPoint();
     if (tripleClick_.isValid() &&
         tripleClick_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
-        (point - tripleClickPoint_).manhattanLength() <
+        (pressPoint_ - tripleClickPoint_).manhattanLength() <
             QGuiApplication::styleHints()->startDragDistance()) {
-        tripleClick_.invalidate();
         selectAll();
         return;
     }
     arrange();
-    const qsizetype at = view_.positionAt(point.x());
-    selecting_ = true;
+    const qsizetype at = view_.positionAt(model_.text(), pressPoint_.x());
     perform([&] { model_.moveCaret(at, event->modifiers().testFlag(Qt::ShiftModifier)); });
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!selecting_ || !(event->buttons() & Qt::LeftButton))
+    if (!(event->buttons() & Qt::LeftButton))
         return;
-    arrange();
-    const qsizetype at = view_.positionAt(event->position().x());
-    perform([&] { model_.moveCaret(at, true); });
+    // The selection runs from its anchor to the pointer, character by character, even after a
+    // double-click; well below or above the box, it runs to the end or the start.
+    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    const int y = event->position().toPoint().y();
+    const bool toStart = layoutDirection() == Qt::RightToLeft;
+    if (threshold > 0 && y > pressPoint_.y() + threshold) {
+        moveCaretTo(toStart ? 0 : model_.size(), true);
+    } else if (threshold > 0 && y + threshold < pressPoint_.y()) {
+        moveCaretTo(toStart ? model_.size() : 0, true);
+    } else {
+        arrange();
+        moveCaretTo(view_.positionAt(model_.text(), event->position().x()), true);
+    }
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        return;
     if (event->button() == Qt::LeftButton) {
-        selecting_ = false;
         offerSelection();
-    } else if (event->button() == Qt::MiddleButton &&
-               QGuiApplication::clipboard()->supportsSelection()) {
+    } else if (event->button() == Qt::MiddleButton) {
         deselect();
         paste(QClipboard::Selection);
-    } else {
-        event->ignore();
     }
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    if (event->button() != Qt::LeftButton)
         return;
-    }
+    commitPreedit();
     arrange();
     const std::pair<qsizetype, qsizetype> word =
-        boundaries::wordAt(model_.text(), view_.positionAt(event->position().x()));
+        words::selectionAt(model_.text(), view_.positionAt(model_.text(), event->position().x()));
     perform([&] { model_.select(word.first, word.second); });
-    selecting_ = false;
-    offerSelection();
     tripleClick_.start();
     tripleClickPoint_ = event->position().toPoint();
 }
@@ -665,7 +694,7 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
 void TextBox::moveDropCaret(QPointF point)
 {
     arrange();
-    const qsizetype at = view_.positionAt(point.x());
+    const qsizetype at = view_.positionAt(model_.text(), point.x());
     perform([&] { model_.moveCaret(at); });
 }
 
@@ -693,7 +722,7 @@ void TextBox::dropEvent(QDropEvent* event)
     }
     const QString text = event->mimeData()->text();
     arrange();
-    const qsizetype at = view_.positionAt(event->position().x());
+    const qsizetype at = view_.positionAt(model_.text(), event->position().x());
     perform([&] {
         model_.moveCaret(at);
         model_.replaceSelection(text, EditKind::Other);

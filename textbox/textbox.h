@@ -5,6 +5,7 @@
 
 #include "textbox/caretblink.h"
 #include "textbox/lineview.h"
+#include "textbox/textdirection.h"
 #include "textbox/textmodel.h"
 
 #include <QClipboard>
@@ -122,7 +123,13 @@ private:
     bool handleKey(const QKeyEvent& event);
     // Moves the caret as a key does, extending the selection when `select`.
     void moveCaretTo(qsizetype position, bool select);
+    // Moves the caret a character as Right (`onwards`) or Left does: the way the text reads,
+    // or to the end of the selection it leaves where the platform's keys say so.
+    void moveByChar(bool onwards, bool select);
+    // Moves the caret to the start of the next word or of this one (Ctrl+arrows).
+    void moveByWord(bool forward, bool select);
     void removeRange(qsizetype start, qsizetype end, EditKind kind);
+    // Selects text[start, end), copies it to the clipboard and deletes it, as Ctrl+K does.
     void killToClipboard(qsizetype start, qsizetype end);
     // Offers the selection to the window system's primary selection, as X11 has it.
     void offerSelection() const;
@@ -142,11 +149,12 @@ private:
     void commitPreedit();
 
     TextModel model_;
+    TextDirection direction_;
     mutable LineView view_;
     CaretBlink blink_;
     std::vector<TextEdit> pendingEdits_; // for screen readers, sent once the operation is done
     bool edited_ = false;
-    bool selecting_ = false; // a left-button drag is under way
+    QPoint pressPoint_; // where a mouse button went down last
     QElapsedTimer tripleClick_;
     QPoint tripleClickPoint_;
 };

@@ -12,17 +12,20 @@ QString TextModel::selectedText() const
 
 void TextModel::moveCaret(qsizetype position, bool keepAnchor)
 {
+    // Only a caret that moves ends the typing that undoes together.
+    if (bounded(position) != caret_)
+        history_.separate();
     caret_ = bounded(position);
     if (!keepAnchor)
         anchor_ = caret_;
-    history_.separate();
 }
 
 void TextModel::select(qsizetype anchor, qsizetype caret)
 {
+    if (bounded(caret) != caret_)
+        history_.separate();
     anchor_ = bounded(anchor);
     caret_ = bounded(caret);
-    history_.separate();
 }
 
 void TextModel::replaceSelection(const QString& text, EditKind kind)
@@ -36,8 +39,13 @@ void TextModel::replace(qsizetype start, qsizetype end, const QString& text, Edi
     end = std::max(start, bounded(end));
     if (start == end && text.isEmpty())
         return;
+    // An edit of the selection undoes on its own, with the selection back.
+    const bool selection = hasSelection() && start == selectionStart() && end == selectionEnd();
+    if (selection)
+        history_.separate();
     EditStep step;
     step.kind = kind;
+    step.removedSelection = selection && text.isEmpty() && kind != EditKind::Other;
     step.caretBefore = caret_;
     step.anchorBefore = anchor_;
     const QString removed = apply(start, end - start, text);

@@ -4,7 +4,7 @@
 #include "windows/about.h"
 
 #include "dictionary/windows1251.h"
-#include "forms/fonts.h"
+#include "look/fonts.h"
 #include "windows/colors.h"
 #include "windows/embedded.h"
 #include "windows/icon.h"
@@ -19,7 +19,7 @@ about::about()
     setMinButton(false);
     setClientSize(6735, 5070);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
-    setBackColor(forms::colors::white);
+    setBackColor(look::colors::white);
     setIcon(windows::programIcon());
 
     Label1.setPlace({3360, 0, 3255, 495});
@@ -31,14 +31,14 @@ about::about()
     Label2.setCaption(QStringLiteral("патанатомических терминов"));
 
     Line1.setEnds(3360, 1440, 6720, 1440);
-    Line1.setBorderColor(forms::colors::windowText);
+    Line1.setBorderColor(look::colors::windowText);
 
     Text1.setPlace({120, 1680, 6495, 2415});
     Text1.setLocked(true);
     Text1.setBorderStyle(false);
     Text1.setScrollBars(false);
-    Text1.setTextAlignment(forms::Alignment::Center);
-    Text1.setBackColor(forms::colors::white);
+    Text1.setTextAlignment(look::Alignment::Center);
+    Text1.setBackColor(look::colors::white);
     Text1.setAccessibleName(QStringLiteral("Обращение авторов"));
     Text1.setAccessibleDescription(QStringLiteral("Текст только для чтения"));
     Text1.setText(

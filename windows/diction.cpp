@@ -4,9 +4,9 @@
 #include "windows/diction.h"
 
 #include "dictionary/content.h"
-#include "forms/fonts.h"
 #include "forms/keys.h"
 #include "forms/runtime.h"
+#include "look/fonts.h"
 #include "windows/about.h"
 #include "windows/endlog.h"
 #include "windows/icon.h"
@@ -32,7 +32,7 @@ Diction::Diction()
     setMinButton(false);
     setClientSize(6345, 6255);
     setStartUpPosition(forms::StartUpPosition::CenterOwner);
-    setBackColor(forms::colors::white);
+    setBackColor(look::colors::white);
     setIcon(windows::programIcon());
 
     List3.setPlace({4320, 2040, 1935, 840});
@@ -41,7 +41,7 @@ Diction::Diction()
     fill(List3, dictionary::storeSecondPart());
 
     edit2.setPlace({120, 4200, 6135, 1455});
-    edit2.setBackColor(forms::colors::highlightText);
+    edit2.setBackColor(look::colors::highlightText);
     edit2.setAccessibleName(QStringLiteral("Определение"));
     edit2.setAccessibleDescription(QStringLiteral("Определение выбранного термина"));
 
@@ -51,7 +51,7 @@ Diction::Diction()
     fill(List2, dictionary::storeFirstPart());
 
     List1.setPlace({120, 480, 6135, 3570});
-    List1.setBackColor(forms::colors::highlightText);
+    List1.setBackColor(look::colors::highlightText);
     List1.setAccessibleName(QStringLiteral("Термины"));
     // "щелчек" is how the window has always spelt it. Screen readers, which speak the
     // description each time the list gets the focus, get one spelt right that names the keys.
@@ -62,7 +62,7 @@ Diction::Diction()
     fill(List1, dictionary::terms());
 
     Edit1.setPlace({120, 120, 6135, 285});
-    Edit1.setBackColor(forms::colors::highlightText);
+    Edit1.setBackColor(look::colors::highlightText);
     Edit1.setToolTipText(QStringLiteral("Введите термин"));
     Edit1.setAccessibleName(QStringLiteral("Поиск термина"));
 

@@ -3,25 +3,25 @@
 
 #include "windows/endlog.h"
 
-#include "forms/fonts.h"
+#include "look/fonts.h"
 #include "windows/colors.h"
 
 namespace {
 
-void setText(forms::Label& label, const forms::Place& place, qreal points, const QString& caption)
+void setText(forms::Label& label, const look::Place& place, qreal points, const QString& caption)
 {
     label.setPlace(place);
     label.setCaptionFont(QStringLiteral("MS Sans Serif"), points, {.bold = true});
     label.setCaption(caption);
 }
 
-void setFrame(forms::Shape& frame, const forms::Place& place)
+void setFrame(forms::Shape& frame, const look::Place& place)
 {
     frame.setPlace(place);
     frame.setBorderColor(windows::colors::lightBlue);
 }
 
-void setPicture(forms::Picture& picture, const forms::Place& place, const QString& file,
+void setPicture(forms::Picture& picture, const look::Place& place, const QString& file,
                 const QString& name, const QString& shows)
 {
     picture.setPlace(place);
@@ -48,18 +48,18 @@ EndLog::EndLog()
     setShowInTaskbar(false);
     setClientSize(7575, 7455);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
-    setBackColor(forms::colors::white);
+    setBackColor(look::colors::white);
 
     Timer1.setInterval(1000);
     Timer1.setEnabled(true);
 
     Shape1.setPlace({0, 0, 7575, 7455});
-    Shape1.setBorderColor(forms::colors::windowText);
+    Shape1.setBorderColor(look::colors::windowText);
 
     Label1.setPlace({120, 120, 7335, 375});
     Label1.setCaptionFont(QStringLiteral("Arial Black"), 12, {.bold = true});
     Label1.setForeColor(windows::colors::magenta);
-    Label1.setCaptionAlignment(forms::Alignment::Center);
+    Label1.setCaptionAlignment(look::Alignment::Center);
     Label1.setCaption(QStringLiteral("В Квалерна"));
 
     setFrame(Shape2, {120, 600, 7335, 2175});

@@ -3,8 +3,8 @@
 
 #include "windows/logo.h"
 
-#include "forms/fonts.h"
 #include "forms/runtime.h"
+#include "look/fonts.h"
 #include "windows/colors.h"
 #include "windows/diction.h"
 #include "windows/icon.h"
@@ -23,7 +23,7 @@ logo::logo()
     setMinButton(false);
     setClientSize(5895, 3255);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
-    setBackColor(forms::colors::white);
+    setBackColor(look::colors::white);
     setIcon(windows::programIcon());
 
     Timer1.setEnabled(false);
@@ -59,7 +59,7 @@ logo::logo()
     Label6.setCaption(windows::copyrightLine);
 
     Shape3.setPlace({0, 0, 5895, 3255});
-    Shape3.setBorderColor(forms::colors::windowText);
+    Shape3.setBorderColor(look::colors::windowText);
 
     stackFrontToBack(
         {&Label4, &Label3, &Label2, &Label6, &Shape3, &Line1, &Shape1, &Shape2, &Label1});

@@ -4,10 +4,10 @@
 #include "windows/sitelink.h"
 
 #include "forms/error.h"
-#include "forms/fonts.h"
 #include "forms/linklabel.h"
 #include "forms/runtime.h"
 #include "forms/shell.h"
+#include "look/fonts.h"
 #include "windows/publisher.h"
 #include "windows/title.h"
 
@@ -19,13 +19,13 @@ const QString siteCommandLine = QStringLiteral("explorer http://") + SiteAddress
 
 } // namespace
 
-void makeSiteLink(forms::LinkLabel& label, const forms::Place& place)
+void makeSiteLink(forms::LinkLabel& label, const look::Place& place)
 {
     label.setPlace(place);
     label.setCaption(SiteAddress);
     label.setAccessibleName(QStringLiteral("Сайт издательства ") + SiteAddress);
     label.setAccessibleDescription(QStringLiteral("Открывает сайт издательства в браузере"));
-    label.setForeColor(forms::colors::blue);
+    label.setForeColor(look::colors::blue);
     label.setCaptionFont(QStringLiteral("MS Sans Serif"), 8.25, {.underline = true});
 }
 

@@ -8,6 +8,7 @@
 // With the package's fonts every caption and the About note show whole. With the wider face
 // nothing is lost without a word: the note scrolls, and the labels it cuts are named below.
 #include "forms/label.h"
+#include "look/fonts.h"
 #include "forms/multilinetextbox.h"
 #include "support/freshruntime.h"
 #include "support/testmain.h"
@@ -162,7 +163,7 @@ private Q_SLOTS:
         QFETCH(QString, face);
         QFETCH(QString, package);
         QFETCH(QString, dejavu);
-        const QFont font = forms::makeFixedTextFont(face, 9);
+        const QFont font = look::makeFixedTextFont(face, 9);
         QCOMPARE(QFontInfo(font).family(), set_ == FontSet::Package ? package : dejavu);
     }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 // The main function of a GUI test: the program's own application object, so that the run
-// time finds what it relies on, then the test object's functions.
+// time finds what it relies on, and what screen readers are told, then the test object's
+// functions.
+#include "accessibility/interfaces.h"
 #include "forms/application.h"
 
 #include <QTest>
@@ -13,6 +15,7 @@
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
         forms::Application application(argc, argv);                                                \
+        accessibility::install();                                                                  \
         TestObject test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -3,9 +3,9 @@
 
 #include "support/twips.h"
 
-#include "forms/geometry.h"
+#include "look/geometry.h"
 
 QRect pixelsFromTwips(const QRect& twips)
 {
-    return forms::Place{twips.x(), twips.y(), twips.width(), twips.height()}.pixels();
+    return look::Place{twips.x(), twips.y(), twips.width(), twips.height()}.pixels();
 }

@@ -4,6 +4,7 @@
 // The text box: editing by keys, mouse, menu, input methods and screen readers, the same at a
 // few characters and at megabytes, offscreen and (test_textbox_x11) on an X server.
 #include "markedtext.h"
+#include "sidebyside.h"
 #include "textbox/accessibleevents.h"
 #include "textbox/edithistory.h"
 #include "textbox/textbox.h"
@@ -13,7 +14,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -44,20 +45,351 @@ struct Surroundings {
     QString after;
 };
 
-QList<std::pair<const char*, Surroundings>> lengths()
+enum Length {
+    Short = 1,
+    Long = 2,
+    Emoji = 4,
+    Hebrew = 8, // a right-to-left paragraph
+    Tabs = 16,
+    Each = Short | Long | Emoji,
+};
+
+QList<std::pair<const char*, Surroundings>> lengths(int which = Each)
 {
-    return {
-        {"short", {}},
-        {"long", {padding(u"абв где "_s, 3000), u" "_s + padding(u"ёжз ийк "_s, 3000)}},
-        {"emoji",
-         {padding(u"😀👩‍🔬🇷🇺 "_s, 3000),
-          u" "_s + padding(u"🇷🇺👩‍🔬😀 "_s, 3000)}},
+    const std::pair<Length, std::pair<const char*, Surroundings>> all[] = {
+        {Short, {"short", {}}},
+        {Long, {"long", {padding(u"абв где "_s, 3000), u" "_s + padding(u"ёжз ийк "_s, 3000)}}},
+        {Emoji,
+         {"emoji",
+          {padding(u"😀👩‍🔬🇷🇺 "_s, 3000),
+           u" "_s + padding(u"🇷🇺👩‍🔬😀 "_s, 3000)}}},
+        {Hebrew, {"hebrew", {padding(u"אבג דהו "_s, 3000), u" "_s + padding(u"זחט יכל "_s, 3000)}}},
+        {Tabs, {"tabs", {padding(u"аб\tвгд "_s, 3000), u"\t"_s + padding(u"еж з\tи "_s, 3000)}}},
     };
+    QList<std::pair<const char*, Surroundings>> chosen;
+    for (const auto& [length, surroundings] : all) {
+        if (which & length)
+            chosen << surroundings;
+    }
+    return chosen;
 }
 
 QKeySequence binding(QKeySequence::StandardKey key)
 {
     return QKeySequence::keyBindings(key).value(0);
+}
+
+// A row of the comparison with a line edit: a snippet with its caret and selection (markedtext.h),
+// the steps both go through, and the lengths it is tried at.
+struct LineEditCase {
+    const char* name;
+    QString start;
+    std::vector<sidebyside::Step> steps;
+    int lengths = Each;
+    // The middle button's paste and Ctrl+Shift+Insert need a primary selection: X11 only.
+    bool needsPrimary = false;
+    // Where the box deliberately does otherwise, why; the box's result after the last step is
+    // then `expected`, and the line edit does not run.
+    const char* differs = nullptr;
+    QString expected = {};
+};
+
+std::vector<LineEditCase> lineEditCases()
+{
+    using namespace sidebyside;
+    using K = QKeySequence;
+    const auto standard = [](K::StandardKey which, int times = 1) {
+        return key(binding(which)[0], times);
+    };
+    const auto plain = [](Qt::Key which, Qt::KeyboardModifiers modifiers = {}, int times = 1) {
+        return key(QKeyCombination(modifiers, which), times);
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const QString longWord(3000, u'а');
+    const QString mebibyteWord(1 << 20, u'а');
+    QString letters;
+    for (int i = 0; i < 400; ++i)
+        letters += QChar(u'a' + i % 26);
+    QString alphabet;
+    for (int i = 0; i < 90; ++i)
+        alphabet += QChar(u'а' + i % 32);
+    const QString overCapacity(textbox::EditHistory::defaultCapacity + 1, u'ж');
+
+    return {
+        // Moving and selecting by character
+        {"right", u"ab|cd"_s, {standard(K::MoveToNextChar)}},
+        {"right from a selection", u"a^bc|d"_s, {standard(K::MoveToNextChar)}},
+        {"right from a selection made leftwards", u"a|bc^d"_s, {standard(K::MoveToNextChar)}},
+        {"left from a selection", u"a^bc|d"_s, {standard(K::MoveToPreviousChar)}},
+        {"right over a surrogate pair", u"a|😀b"_s, {standard(K::MoveToNextChar)}},
+        {"right over a joined emoji", u"a|👩‍🔬b"_s, {standard(K::MoveToNextChar)}},
+        {"right over a combining mark", u"a|e\u0301b"_s, {standard(K::MoveToNextChar)}},
+        {"right over a line break", u"a|\r\nb"_s, {standard(K::MoveToNextChar, 2)}},
+        {"left", u"ab|cd"_s, {standard(K::MoveToPreviousChar)}},
+        {"left over a flag", u"x🇷🇺|y"_s, {standard(K::MoveToPreviousChar)}},
+        {"keypad left", u"ab|cd"_s, {plain(Qt::Key_Left, Qt::KeypadModifier)}},
+        {"shift+right", u"ab|cd"_s, {standard(K::SelectNextChar, 2)}},
+        {"shift+left", u"ab|cd"_s, {standard(K::SelectPreviousChar, 2)}},
+        {"shift+left over a surrogate pair", u"a😀|b"_s, {standard(K::SelectPreviousChar)}},
+        {"home", u"foo b|ar"_s, {standard(K::MoveToStartOfLine)}},
+        {"end", u"f|oo bar"_s, {standard(K::MoveToEndOfLine)}},
+        {"shift+home", u"foo b|ar"_s, {standard(K::SelectStartOfLine)}},
+        {"shift+end", u"f|oo"_s, {standard(K::SelectEndOfLine)}},
+        {"select all", u"ab|c"_s, {standard(K::SelectAll)}},
+        {"ctrl+home",
+         u"foo b|ar"_s,
+         {standard(K::MoveToStartOfDocument)},
+         Each,
+         false,
+         "a line edit leaves Ctrl+Home to no one; the box goes to the start",
+         u"«foo bar"_s},
+        {"ctrl+end",
+         u"f|oo bar"_s,
+         {standard(K::MoveToEndOfDocument)},
+         Each,
+         false,
+         "a line edit leaves Ctrl+End to no one; the box goes to the end",
+         u"foo bar»"_s},
+        // Words
+        {"next word", u"foo b|ar baz"_s, {standard(K::MoveToNextWord)}},
+        {"previous word", u"foo bar b|az"_s, {standard(K::MoveToPreviousWord, 2)}},
+        {"select next word", u"foo |bar baz"_s, {standard(K::SelectNextWord, 2)}},
+        {"select previous word", u"foo bar| baz"_s, {standard(K::SelectPreviousWord, 2)}},
+        {"words and punctuation forwards",
+         u"abc |def-ghi jkl.mno"_s,
+         {standard(K::MoveToNextWord, 6)}},
+        {"words and punctuation backwards",
+         u"abc def-ghi jkl.mno|"_s,
+         {standard(K::MoveToPreviousWord, 7)}},
+        {"a hyphen ends a word", u"|ёж-рыба"_s, {standard(K::SelectNextWord, 3)}},
+        {"runs of punctuation", u"|a, b--c...d_e"_s, {standard(K::MoveToNextWord, 6)}},
+        {"emoji are a word", u"|ab 😀😀 cd"_s, {standard(K::MoveToNextWord, 3)}},
+        {"emoji inside a word", u"x😀y z|"_s, {standard(K::MoveToPreviousWord, 2)}},
+        {"controls are spaces", u"|a\u0001b\tc\nd"_s, {standard(K::MoveToNextWord, 4)}},
+        {"a long word forwards", u"|x "_s + longWord, {standard(K::MoveToNextWord, 2)}, Short},
+        {"a long word backwards",
+         u"x "_s + longWord + u"|"_s,
+         {standard(K::MoveToPreviousWord, 2)},
+         Short},
+        {"ctrl+backspace takes a long word",
+         u"x "_s + longWord + u"|"_s,
+         {standard(K::DeleteStartOfWord), standard(K::Undo)},
+         Short},
+        {"ctrl+delete takes a long word",
+         u"x |"_s + longWord,
+         {standard(K::DeleteEndOfWord), standard(K::Undo)},
+         Short},
+        {"a double-click selects a long word", u"|x "_s + longWord, {doubleClick(5)}, Short},
+        {"a word of a mebibyte backwards",
+         u"x "_s + mebibyteWord + u"|"_s,
+         {standard(K::MoveToPreviousWord)},
+         Short,
+         false,
+         "longer than a line edit holds",
+         u"x |"_s + mebibyteWord},
+        {"ctrl+backspace takes a word of a mebibyte",
+         u"x "_s + mebibyteWord + u"|"_s,
+         {standard(K::DeleteStartOfWord)},
+         Short,
+         false,
+         "longer than a line edit holds",
+         u"x |"_s},
+        {"a double-click selects a word of a mebibyte",
+         u"|x "_s + mebibyteWord,
+         {doubleClick(5)},
+         Short,
+         false,
+         "longer than a line edit holds",
+         u"x ^"_s + mebibyteWord + u"|"_s},
+        // Deleting
+        {"delete", u"ab|cd"_s, {standard(K::Delete)}},
+        {"delete a selection", u"a^bc|d"_s, {standard(K::Delete)}},
+        {"delete a surrogate pair", u"a|😀b"_s, {standard(K::Delete)}},
+        {"delete a joined emoji", u"a|👩‍🔬b"_s, {standard(K::Delete)}},
+        {"backspace", u"ab|cd"_s, {plain(Qt::Key_Backspace)}},
+        {"backspace a surrogate pair", u"a😀|b"_s, {plain(Qt::Key_Backspace)}},
+        {"backspace a combining mark alone", u"ae\u0301|b"_s, {plain(Qt::Key_Backspace)}},
+        {"backspace a selection", u"a|bc^d"_s, {plain(Qt::Key_Backspace)}},
+        {"alt+backspace",
+         u"ab|cd"_s,
+         {plain(Qt::Key_Backspace, Qt::AltModifier), plain(Qt::Key_Z, ctrl)}},
+        {"alt+backspace on a selection", u"a^bc|d"_s, {plain(Qt::Key_Backspace, Qt::AltModifier)}},
+        {"ctrl+delete", u"foo b|ar baz"_s, {standard(K::DeleteEndOfWord), standard(K::Undo)}},
+        {"ctrl+delete a selection", u"fo^o b|ar"_s, {standard(K::DeleteEndOfWord)}},
+        {"ctrl+delete a selection made leftwards", u"fo|o b^ar"_s, {standard(K::DeleteEndOfWord)}},
+        {"ctrl+backspace", u"foo bar b|az"_s, {standard(K::DeleteStartOfWord), standard(K::Undo)}},
+        {"ctrl+backspace undone and redone",
+         u"foo bar b|az"_s,
+         {standard(K::DeleteStartOfWord), standard(K::Undo), standard(K::Redo)},
+         Each,
+         false,
+         "a line edit's redo leaves a selection from -1 to 1 behind",
+         u"foo bar |az"_s},
+        {"ctrl+backspace at a word's start", u"foo bar |baz"_s, {standard(K::DeleteStartOfWord)}},
+        {"ctrl+backspace at the start", u"|foo"_s, {standard(K::DeleteStartOfWord)}},
+        {"ctrl+backspace on a selection", u"foo b^ar| baz"_s, {standard(K::DeleteStartOfWord)}},
+        {"ctrl+shift+backspace", u"foo ba|r"_s, {plain(Qt::Key_Backspace, ctrl | shift)}},
+        {"ctrl+shift+backspace at the start", u"|foo"_s, {plain(Qt::Key_Backspace, ctrl | shift)}},
+        {"ctrl+backspace twice, then undo",
+         u"foo bar baz|"_s,
+         {standard(K::DeleteStartOfWord, 2), standard(K::Undo, 2)}},
+        {"delete to the end of the line",
+         u"foo b|ar"_s,
+         {standard(K::DeleteEndOfLine), standard(K::Undo)}},
+        {"delete the whole line",
+         u"foo b|ar"_s,
+         {standard(K::DeleteCompleteLine), standard(K::Undo)}},
+        // Typing
+        {"typing", u"ab|cd"_s, {typed(u"a"_s)}},
+        {"typing over a selection",
+         u"a^bc|d"_s,
+         {typed(u"a"_s), standard(K::Undo), standard(K::Redo)}},
+        {"up does nothing", u"ab|cd"_s, {plain(Qt::Key_Up)}},
+        {"down does nothing", u"a^bc|d"_s, {plain(Qt::Key_Down)}},
+        {"ctrl+up does nothing", u"a^bc|d"_s, {plain(Qt::Key_Up, ctrl)}},
+        {"escape does nothing", u"ab|cd"_s, {plain(Qt::Key_Escape)}},
+        // Undoing: what goes back together
+        {"typing undoes in runs",
+         u"|"_s,
+         {typed(u"abc"_s), plain(Qt::Key_Backspace), typed(u"de"_s), standard(K::Undo, 4),
+          standard(K::Redo, 2), typed(u"x"_s), standard(K::Redo)}},
+        {"a caret move ends a run",
+         u"|"_s,
+         {typed(u"abc"_s), standard(K::MoveToPreviousChar), typed(u"de"_s), standard(K::Undo, 2)}},
+        {"a caret that does not move ends nothing",
+         u"|"_s,
+         {typed(u"ab"_s), standard(K::MoveToEndOfLine), typed(u"c"_s), standard(K::Undo)}},
+        {"deleting undoes in runs",
+         u"abc|def"_s,
+         {standard(K::Delete, 2), plain(Qt::Key_Backspace), standard(K::Undo, 2)}},
+        {"typing after deleting a selection",
+         u"a^bc|def"_s,
+         {standard(K::Delete), typed(u"x"_s), standard(K::Undo)}},
+        {"the clipboard keys",
+         u"ab^cd|ef"_s,
+         {standard(K::Copy), standard(K::Cut), clipboard(u"ЖЗ😀"_s), standard(K::Paste),
+          standard(K::Undo, 2)}},
+        {"a cut undone and redone",
+         u"ab^cd|ef"_s,
+         {standard(K::Cut), standard(K::Undo), standard(K::Redo)},
+         Each,
+         false,
+         "a line edit's redo of a cut leaves the caret a character past where the cut was",
+         u"ab|ef"_s},
+        {"shift+delete, shift+insert",
+         u"ab^cd|ef"_s,
+         {plain(Qt::Key_Delete, shift), plain(Qt::Key_Insert, shift)}},
+        {"ctrl+shift+insert pastes the primary selection",
+         u"ab|cd"_s,
+         {plain(Qt::Key_Insert, ctrl | shift)},
+         Each,
+         true},
+        {"an edit beyond the history's capacity",
+         u"abc|"_s,
+         {clipboard(overCapacity), standard(K::Paste), standard(K::Undo)},
+         Short,
+         false,
+         "a line edit holds no text this long; the box's history keeps at most 8 Mi units",
+         u"abc"_s + overCapacity + u"|"_s},
+        // The mouse
+        {"a click", u"|foo bar baz"_s, {click(4), click(8, Qt::LeftButton, shift)}},
+        {"a drag", u"|foo bar baz"_s, {press(1), drag(6), drag(2), release()}},
+        {"a double-click, and a third click",
+         u"|foo bar baz"_s,
+         {doubleClick(5), click(5), click(5)},
+         Short},
+        {"a double-click on spaces", u"|foo   bar"_s, {doubleClick(4)}},
+        {"a double-click on punctuation", u"|foo.bar"_s, {doubleClick(3), doubleClick(4)}},
+        {"a double-click on emoji", u"|ab 😀😀 cd"_s, {doubleClick(5)}},
+        {"a double-click then a drag",
+         u"|alpha beta gamma delta"_s,
+         {doubleClick(7), drag(13), drag(8), drag(3), drag(20), release()}},
+        {"a drag well below and above",
+         u"|alpha beta gamma"_s,
+         {press(7), drag(7, 30), drag(7, -30), drag(9), release()},
+         Short},
+        {"a middle click pastes at the pointer",
+         u"|alpha beta gamma"_s,
+         {click(6, Qt::MiddleButton), click(2, Qt::MiddleButton)},
+         Each,
+         true},
+        {"a middle click over a selection",
+         u"al^pha| beta"_s,
+         {click(9, Qt::MiddleButton)},
+         Each,
+         true},
+        {"a drag past the right edge, held still",
+         u"|"_s + letters,
+         {press(2), dragBeyond(20, 8), hold(300), dragBeyond(20, 3), dragBeyond(200, 3), release()},
+         Short},
+        {"a drag past the left edge, held still",
+         letters + u"|"_s,
+         {press(int(letters.size()) - 2), dragBeyond(-20, 8), hold(300), dragBeyond(-200, 3),
+          release()},
+         Short},
+        // Right-to-left text
+        {"hebrew, arrows",
+         u"שלום 123|"_s,
+         {standard(K::MoveToPreviousChar, 3), standard(K::MoveToNextChar, 2),
+          standard(K::SelectPreviousChar, 2), standard(K::MoveToNextChar),
+          standard(K::SelectNextChar), standard(K::MoveToPreviousChar)},
+         Short | Hebrew},
+        {"hebrew, words",
+         u"שלום עולם, 123 אבג|"_s,
+         {standard(K::MoveToNextWord, 5), standard(K::SelectPreviousWord, 2),
+          standard(K::MoveToStartOfLine)},
+         Short | Hebrew},
+        {"hebrew, typed", u"|"_s, {typed(u"של 1"_s), standard(K::MoveToNextChar, 2)}, Short},
+        {"hebrew inside latin", u"ab שלום cd|"_s, {standard(K::MoveToPreviousChar, 5)}},
+        // Tabs
+        {"tabs", u"|a\tbc\tdef\tg"_s, {standard(K::MoveToNextChar, 9)}, Short | Tabs},
+        // Scrolling
+        {"typing past the right edge, moving back",
+         u"|"_s,
+         {typed(alphabet), standard(K::MoveToPreviousChar, 25), standard(K::MoveToPreviousWord, 25),
+          standard(K::MoveToStartOfLine), standard(K::MoveToNextChar, 25),
+          standard(K::MoveToEndOfLine), plain(Qt::Key_Backspace, {}, 25),
+          standard(K::SelectPreviousChar, 25)},
+         Short},
+        {"typing at the left edge",
+         alphabet + u"|"_s,
+         {standard(K::MoveToStartOfLine), standard(K::MoveToNextChar, 40),
+          standard(K::MoveToPreviousChar, 40), typed(u"ю"_s, 10), standard(K::MoveToEndOfLine),
+          standard(K::MoveToPreviousChar, 40), typed(u"ю"_s, 10)},
+         Short},
+        {"a word in view", u"Словарь|"_s, {}},
+    };
+}
+
+const std::vector<LineEditCase>& cases()
+{
+    static const std::vector<LineEditCase> all = lineEditCases();
+    return all;
+}
+
+// The steps one by one, each repetition and each typed character a step of its own.
+std::vector<sidebyside::Step> oneByOne(const std::vector<sidebyside::Step>& steps)
+{
+    std::vector<sidebyside::Step> single;
+    for (const sidebyside::Step& step : steps) {
+        for (int i = 0; i < step.times; ++i) {
+            if (step.kind != sidebyside::Step::Kind::Type) {
+                single.push_back(step);
+                continue;
+            }
+            for (const QChar c : step.text)
+                single.push_back(sidebyside::typed(QString(c)));
+        }
+    }
+    return single;
+}
+
+bool pointsSomewhere(const sidebyside::Step& step)
+{
+    using Kind = sidebyside::Step::Kind;
+    return !step.beyond && (step.kind == Kind::Click || step.kind == Kind::DoubleClick ||
+                            step.kind == Kind::Press || step.kind == Kind::Move);
 }
 
 const QString mebibyte(1 << 20, u'ж');
@@ -180,134 +512,108 @@ private Q_SLOTS:
         window_.reset();
     }
 
-    // Every editing key, at each length.
-    void editingKeys_data()
+    // Driven side by side with a line edit through each case, the box shows the same after every
+    // step: text, caret, selection, clipboard, primary selection and the caret's place; a short
+    // text looks the same too.
+    void editsAsALineEdit_data()
     {
+        QTest::addColumn<int>("row");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<QKeySequence>("keys");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<QString>("expected");
-        struct Row {
-            const char* name;
-            QKeySequence keys;
-            QString start;
-            QString expected;
-        };
-        using K = QKeySequence;
-        const Row rows[] = {
-            {"right", binding(K::MoveToNextChar), u"ab|cd"_s, u"abc|d"_s},
-            {"right from a selection", binding(K::MoveToNextChar), u"a^bc|d"_s, u"abcd|"_s},
-            {"right over a surrogate pair", binding(K::MoveToNextChar), u"a|😀b"_s, u"a😀|b"_s},
-            {"right over a joined emoji", binding(K::MoveToNextChar), u"a|👩‍🔬b"_s,
-             u"a👩‍🔬|b"_s},
-            {"right over a combining mark", binding(K::MoveToNextChar), u"a|e\u0301b"_s,
-             u"ae\u0301|b"_s},
-            {"left", binding(K::MoveToPreviousChar), u"ab|cd"_s, u"a|bcd"_s},
-            {"left over a flag", binding(K::MoveToPreviousChar), u"x🇷🇺|y"_s, u"x|🇷🇺y"_s},
-            {"shift+right", binding(K::SelectNextChar), u"ab|cd"_s, u"ab^c|d"_s},
-            {"shift+left", binding(K::SelectPreviousChar), u"ab|cd"_s, u"a|b^cd"_s},
-            {"shift+left over a surrogate pair", binding(K::SelectPreviousChar), u"a😀|b"_s,
-             u"a|😀^b"_s},
-            {"next word", binding(K::MoveToNextWord), u"foo b|ar baz"_s, u"foo bar |baz"_s},
-            {"previous word", binding(K::MoveToPreviousWord), u"foo bar b|az"_s, u"foo bar |baz"_s},
-            {"previous word from its start", binding(K::MoveToPreviousWord), u"foo bar |baz"_s,
-             u"foo |bar baz"_s},
-            {"select next word", binding(K::SelectNextWord), u"foo |bar baz"_s, u"foo ^bar |baz"_s},
-            {"select previous word", binding(K::SelectPreviousWord), u"foo bar| baz"_s,
-             u"foo |bar^ baz"_s},
-            {"home", binding(K::MoveToStartOfLine), u"foo b|ar"_s, u"«foo bar"_s},
-            {"end", binding(K::MoveToEndOfLine), u"f|oo bar"_s, u"foo bar»"_s},
-            {"shift+home", binding(K::SelectStartOfLine), u"foo b|ar"_s, u"«foo b^ar"_s},
-            {"shift+end", binding(K::SelectEndOfLine), u"f|oo"_s, u"f^oo»"_s},
-            {"ctrl+home", binding(K::MoveToStartOfDocument), u"foo b|ar"_s, u"«foo bar"_s},
-            {"ctrl+end", binding(K::MoveToEndOfDocument), u"f|oo bar"_s, u"foo bar»"_s},
-            {"select all", binding(K::SelectAll), u"ab|c"_s, u"‹abc»"_s},
-            {"delete", binding(K::Delete), u"ab|cd"_s, u"ab|d"_s},
-            {"delete a selection", binding(K::Delete), u"a^bc|d"_s, u"a|d"_s},
-            {"delete a surrogate pair", binding(K::Delete), u"a|😀b"_s, u"a|b"_s},
-            {"delete a joined emoji", binding(K::Delete), u"a|👩‍🔬b"_s, u"a|b"_s},
-            {"backspace", QKeySequence(Qt::Key_Backspace), u"ab|cd"_s, u"a|cd"_s},
-            {"backspace a surrogate pair", QKeySequence(Qt::Key_Backspace), u"a😀|b"_s, u"a|b"_s},
-            {"backspace a combining mark alone", QKeySequence(Qt::Key_Backspace), u"ae\u0301|b"_s,
-             u"ae|b"_s},
-            {"backspace a selection", QKeySequence(Qt::Key_Backspace), u"a|bc^d"_s, u"a|d"_s},
-            {"ctrl+delete", binding(K::DeleteEndOfWord), u"foo b|ar baz"_s, u"foo b|baz"_s},
-            {"ctrl+delete a selection", binding(K::DeleteEndOfWord), u"fo^o b|ar"_s, u"fo|ar"_s},
-            {"ctrl+backspace", binding(K::DeleteStartOfWord), u"foo bar b|az"_s, u"foo bar |az"_s},
-            {"ctrl+backspace at a word's start", binding(K::DeleteStartOfWord), u"foo bar |baz"_s,
-             u"foo |baz"_s},
-            {"typing", QKeySequence(Qt::Key_A), u"ab|cd"_s, u"aba|cd"_s},
-            {"typing over a selection", QKeySequence(Qt::Key_A), u"a^bc|d"_s, u"aa|d"_s},
-            {"up does nothing", QKeySequence(Qt::Key_Up), u"ab|cd"_s, u"ab|cd"_s},
-            {"down does nothing", QKeySequence(Qt::Key_Down), u"a^bc|d"_s, u"a^bc|d"_s},
-            {"escape does nothing", QKeySequence(Qt::Key_Escape), u"ab|cd"_s, u"ab|cd"_s},
-        };
-        for (const auto& [length, around] : lengths()) {
-            for (const Row& row : rows) {
-                if (row.keys.isEmpty())
-                    continue; // no such key on this platform
-                QTest::addRow("%s, %s", row.name, length)
-                    << around.before << around.after << row.keys << row.start << row.expected;
-            }
+        for (std::size_t row = 0; row < cases().size(); ++row) {
+            const LineEditCase& test = cases()[row];
+            const bool unbound =
+                std::any_of(test.steps.begin(), test.steps.end(), [](const sidebyside::Step& step) {
+                    return step.kind == sidebyside::Step::Kind::Key && step.key.key() == Qt::Key(0);
+                });
+            if (unbound)
+                continue; // no such key on this platform
+            for (const auto& [length, around] : lengths(test.lengths))
+                QTest::addRow("%s, %s", test.name, length)
+                    << int(row) << around.before << around.after;
         }
     }
 
-    void editingKeys()
+    void editsAsALineEdit()
     {
+        QFETCH(int, row);
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QFETCH(QKeySequence, keys);
-        QFETCH(QString, start);
-        QFETCH(QString, expected);
-        const MarkedText initial = unmark(start, before, after);
-        const MarkedText wanted = unmark(expected, before, after);
-        setState(box(), initial);
-        QCOMPARE(stateOf(box()), stateOf(initial));
-        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
-        QTest::keySequence(&box(), keys);
-        QCOMPARE(stateOf(box()), stateOf(wanted));
-        QCOMPARE(changes.count(), wanted.text == initial.text ? 0 : 1);
-        // What is laid out stays around the caret and bounded, whatever the length.
-        const auto [from, to] = box().laidOutStretch();
-        QVERIFY(from <= box().cursorPosition() && box().cursorPosition() <= to);
-        QVERIFY2(to - from < 2048, qPrintable(u"%1 to %2"_s.arg(from).arg(to)));
-    }
+        const LineEditCase& test = cases()[row];
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (test.needsPrimary && !clipboard->supportsSelection())
+            QSKIP("no primary selection on this platform");
+        const MarkedText start = unmark(test.start, before, after);
+        const std::vector<sidebyside::Step> steps = oneByOne(test.steps);
+        const auto begin = [&](auto& widget, const auto& look) {
+            clipboard->setText(u"буфер"_s);
+            if (clipboard->supportsSelection())
+                clipboard->setText(u"выделение"_s, QClipboard::Selection);
+            widget.setFocus();
+            widget.setText(start.text);
+            look();
+            widget.setSelection(int(start.anchor), int(start.caret - start.anchor));
+            look();
+        };
 
-    void clipboardKeys_data()
-    {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
-        for (const auto& [length, around] : lengths())
-            QTest::newRow(length) << around.before << around.after;
-    }
+        // The box first, noting where its pointer went.
+        sidebyside::Driver inBox(box());
+        begin(box(), [&] { box().inputMethodQuery(Qt::ImCursorRectangle); });
+        std::vector<QPoint> points;
+        std::vector<sidebyside::Seen> seen{inBox.seen()};
+        for (const sidebyside::Step& step : steps) {
+            const QPoint point = inBox.pointFor(step, int(before.size()));
+            QVERIFY2(!pointsSomewhere(step) || point.x() >= 0,
+                     qPrintable(u"position %1 is out of view"_s.arg(step.at)));
+            inBox.perform(step, point);
+            points.push_back(point);
+            seen.push_back(inBox.seen());
+            // What is laid out stays around the caret and bounded, whatever the length; a tab
+            // takes in what puts its stop where the whole text has it, a few thousand units.
+            const auto [from, to] = box().laidOutStretch();
+            QVERIFY(from <= box().cursorPosition() && box().cursorPosition() <= to);
+            const int bound =
+                QStringView(box().text()).sliced(from, to - from).contains(u'\t') ? 8192 : 2048;
+            QVERIFY2(to - from < bound, qPrintable(u"%1 to %2"_s.arg(from).arg(to)));
+        }
+        if (test.differs) {
+            qInfo("%s", test.differs);
+            QCOMPARE(stateOf(box()), stateOf(unmark(test.expected, before, after)));
+            return;
+        }
+        window_->setFocus();
+        // Where the box lays out all of its text, it looks the same to the pixel.
+        const bool looked = box().laidOutStretch() == std::pair(0, int(box().text().size()));
+        const QImage boxLook = looked ? box().grab().toImage() : QImage();
 
-    void clipboardKeys()
-    {
-        QFETCH(QString, before);
-        QFETCH(QString, after);
-        setState(box(), unmark(u"ab^cd|ef"_s, before, after));
-        QTest::keySequence(&box(), binding(QKeySequence::Copy));
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"cd"_s);
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"ab^cd|ef"_s, before, after)));
-
-        QTest::keySequence(&box(), binding(QKeySequence::Cut));
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"cd"_s);
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"ab|ef"_s, before, after)));
-
-        QSignalSpy changes(&box(), &textbox::TextBox::textChanged);
-        QGuiApplication::clipboard()->setText(u"ЖЗ😀"_s);
-        QTest::keySequence(&box(), binding(QKeySequence::Paste));
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"abЖЗ😀|ef"_s, before, after)));
-        QCOMPARE(changes.count(), 1);
-
-        QTest::keySequence(&box(), binding(QKeySequence::Undo));
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"ab|ef"_s, before, after)));
-        QTest::keySequence(&box(), binding(QKeySequence::Undo));
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"ab^cd|ef"_s, before, after)));
-        QTest::keySequence(&box(), binding(QKeySequence::Redo));
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"ab|ef"_s, before, after)));
-        QCOMPARE(changes.count(), 4);
+        // Then a line edit in the same place, from the same start, pointed at the same places.
+        QLineEdit line(window_.get());
+        line.setGeometry(box().geometry());
+        line.setPalette(box().palette());
+        line.show();
+        sidebyside::Driver inLine(line);
+        begin(line, [&] { inLine.settle(); });
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (i > 0)
+                inLine.perform(steps[i - 1], points[i - 1]);
+            const sidebyside::Seen expected = inLine.seen();
+            const QString where = u"after step %1 of %2"_s.arg(i).arg(steps.size());
+            QVERIFY2(seen[i].text == expected.text,
+                     qPrintable(u"%1: the texts differ (%2 against %3 units)"_s.arg(where)
+                                    .arg(seen[i].text.size())
+                                    .arg(expected.text.size())));
+            QVERIFY2(seen[i].describe() == expected.describe(),
+                     qPrintable(u"%1: %2\n   the line edit: %3"_s.arg(where, seen[i].describe(),
+                                                                      expected.describe())));
+            QVERIFY2(std::abs(seen[i].caretX - expected.caretX) <= 1,
+                     qPrintable(u"%1: the caret shows at %2, the line edit's at %3"_s.arg(where)
+                                    .arg(seen[i].caretX)
+                                    .arg(expected.caretX)));
+        }
+        if (looked) {
+            window_->setFocus(); // neither shows a caret
+            QCOMPARE(boxLook, line.grab().toImage());
+        }
     }
 
     // What the box took over from the line edit's long-text mode: a pasted megabyte is
@@ -408,56 +714,6 @@ private Q_SLOTS:
         QTest::keyClick(&window_->other, Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), &box());
         QVERIFY(box().hasSelectedText()); // as a line edit, the text is selected on Tab
-    }
-
-    void typingUndoesAsALineEditDoes()
-    {
-        // Consecutive typing undoes at once; a different kind of edit or a caret move starts
-        // a new step.
-        QTest::keyClicks(&box(), u"abc"_s);
-        QTest::keyClick(&box(), Qt::Key_Backspace);
-        QTest::keyClicks(&box(), u"de"_s);
-        QCOMPARE(box().text(), u"abde"_s);
-        const QString afterUndo[] = {u"ab"_s, u"abc"_s, QString()};
-        for (const QString& expected : afterUndo) {
-            box().undo();
-            QCOMPARE(box().text(), expected);
-        }
-        QVERIFY(!box().isUndoAvailable());
-        box().redo();
-        box().redo();
-        QCOMPARE(box().text(), u"ab"_s);
-        QVERIFY(box().isRedoAvailable());
-        QTest::keyClick(&box(), Qt::Key_X); // a new edit drops what could be redone
-        QVERIFY(!box().isRedoAvailable());
-
-        box().setText(QString());
-        QVERIFY(!box().isUndoAvailable()); // assigned text starts the history anew
-        QTest::keyClicks(&box(), u"abc"_s);
-        QTest::keyClick(&box(), Qt::Key_Left);
-        QTest::keyClicks(&box(), u"de"_s);
-        box().undo();
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"ab|c"_s)));
-        box().undo();
-        QCOMPARE(box().text(), QString());
-
-        // Deleting forward and backward each undo together.
-        setState(box(), unmark(u"abc|def"_s));
-        QTest::keyClick(&box(), Qt::Key_Delete);
-        QTest::keyClick(&box(), Qt::Key_Delete);
-        QTest::keyClick(&box(), Qt::Key_Backspace);
-        box().undo();
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"abc|f"_s)));
-        box().undo();
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"abc|def"_s)));
-
-        // Typing over a selection undoes with the selection back.
-        setState(box(), unmark(u"a^bc|def"_s));
-        QTest::keyClicks(&box(), u"XY"_s);
-        box().undo();
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"a^bc|def"_s)));
-        box().redo();
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"aXY|def"_s)));
     }
 
     void historyKeepsToItsCapacity()
@@ -610,49 +866,6 @@ private Q_SLOTS:
         QCOMPARE(stateOf(box()), expected);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfterKeys);
         QCOMPARE(changes.count(), changesByKeys.count());
-    }
-
-    void middleClickPastesTheSelection()
-    {
-        setState(box(), unmark(u"аб|в"_s));
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->setText(u"буфер"_s);
-        if (!clipboard->supportsSelection()) {
-            // Without a primary selection there is nothing to paste, and nothing changes.
-            QTest::mouseClick(&box(), Qt::MiddleButton, {}, box().rect().center());
-            QCOMPARE(stateOf(box()), stateOf(unmark(u"аб|в"_s)));
-            return;
-        }
-        clipboard->setText(u"выделение"_s, QClipboard::Selection);
-        QTest::mouseClick(&box(), Qt::MiddleButton, {}, box().rect().center());
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"абвыделение|в"_s)));
-    }
-
-    void mouseSelects()
-    {
-        box().setText(u"foo bar baz"_s);
-        const auto pointAt = [&](int position) {
-            const QRect character = box().characterRect(position);
-            return QPoint(character.left(), character.center().y());
-        };
-        QTest::mouseClick(&box(), Qt::LeftButton, {}, pointAt(4));
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"foo |bar baz"_s)));
-        QTest::mouseClick(&box(), Qt::LeftButton, Qt::ShiftModifier, pointAt(8));
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"foo ^bar |baz"_s)));
-        QTest::mousePress(&box(), Qt::LeftButton, {}, pointAt(1));
-        QTest::mouseMove(&box(), pointAt(6));
-        QMouseEvent drag(QEvent::MouseMove, pointAt(6), box().mapToGlobal(pointAt(6)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&box(), &drag);
-        QTest::mouseRelease(&box(), Qt::LeftButton, {}, pointAt(6));
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"f^oo ba|r baz"_s)));
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        if (clipboard->supportsSelection()) // offered for the middle button elsewhere
-            QCOMPARE(clipboard->text(QClipboard::Selection), u"oo ba"_s);
-        QTest::mouseDClick(&box(), Qt::LeftButton, {}, pointAt(5));
-        QCOMPARE(box().selectedText(), u"bar"_s);
-        QTest::mouseClick(&box(), Qt::LeftButton, {}, pointAt(5)); // a third click: all
-        QCOMPARE(stateOf(box()), stateOf(unmark(u"‹foo bar baz»"_s)));
     }
 
     void dropInsertsWhereItFalls()
@@ -860,7 +1073,7 @@ private Q_SLOTS:
 
     // Each way in for a huge text finishes quickly and leaves an editable box. The bound is
     // generous: what it guards against is laying out the whole text, which takes seconds.
-    void hugeTextArrivesQuickly_data()
+    void hugeTextIsLaidOutOnlyInView_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("ctrl+v") << u"ctrl+v"_s;
@@ -872,7 +1085,9 @@ private Q_SLOTS:
         QTest::newRow("assigned") << u"assigned"_s;
     }
 
-    void hugeTextArrivesQuickly()
+    // However it arrives, a text of megabytes is laid out only as far as the box shows it, so
+    // it costs what a short one does (bench_window has the figures), and stays editable.
+    void hugeTextIsLaidOutOnlyInView()
     {
         QFETCH(QString, path);
         box().setText(u"абв"_s);
@@ -886,8 +1101,6 @@ private Q_SLOTS:
         }
         QMimeData data;
         data.setText(fourMebibytes);
-        QElapsedTimer timer;
-        timer.start();
         if (path == u"ctrl+v"_s) {
             QTest::keyClick(&box(), Qt::Key_V, Qt::ControlModifier);
         } else if (path == u"shift+insert"_s) {
@@ -913,24 +1126,29 @@ private Q_SLOTS:
         } else {
             box().setText(fourMebibytes);
         }
-        QVERIFY(!box().grab().isNull());
-        QCoreApplication::processEvents();
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(timer.elapsed())));
+        QVERIFY(!box().grab().isNull()); // laid out and painted
         QCOMPARE(box().text(), fourMebibytes);
+        const auto inView = [&] {
+            const auto [from, to] = box().laidOutStretch();
+            return to - from < 4096 && from <= box().cursorPosition() &&
+                   box().cursorPosition() <= to;
+        };
+        QVERIFY(inView());
 
         // Still an ordinary text box.
         QTest::keyClick(&box(), Qt::Key_End);
         QTest::keyClick(&box(), Qt::Key_B);
         QCOMPARE(box().text().size(), fourMebibytes.size() + 1);
         QTest::keyClick(&box(), Qt::Key_Backspace, Qt::ControlModifier);
-        QCOMPARE(box().text().size(), fourMebibytes.size() - 1023); // a word is taken in pieces
+        QCOMPARE(box().text(), QString()); // the one word goes whole
         QTest::keyClick(&box(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box().text().size(), fourMebibytes.size() + 1);
         QTest::keyClick(&box(), Qt::Key_Home);
         QTest::keyClick(&box(), Qt::Key_Delete);
         QCOMPARE(box().text().size(), fourMebibytes.size());
-        QVERIFY(box().laidOutStretch().second < 2048);
-        QVERIFY(timer.elapsed() < 4000);
+        QVERIFY(!box().grab().isNull());
+        QVERIFY(inView());
+        QVERIFY(box().laidOutStretch().second < 4096); // at the start again
     }
 
     void theStretchNeverCutsACluster_data()
@@ -954,75 +1172,6 @@ private Q_SLOTS:
             QVERIFY(to % unit.size() == 0 || to == text.size());
             QVERIFY(to - from < 2048);
         }
-    }
-
-    // The box is drawn as a line edit is, and scrolls as it does.
-    void looksAndScrollsLikeALineEdit()
-    {
-        QLineEdit line(window_.get());
-        line.setGeometry(window_->other.geometry());
-        line.setPalette(box().palette());
-        line.show();
-        box().setText(u"Словарь"_s);
-        line.setText(u"Словарь"_s);
-        window_->setFocus(); // neither shows a caret
-        QCoreApplication::processEvents();
-        QCOMPARE(box().grab().toImage(), line.grab().toImage());
-
-        box().setFocus();
-        box().setText(QString());
-        line.clear();
-        const auto caretX = [](const QWidget& widget) {
-            return widget.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        };
-        const auto compare = [&](const char* step) {
-            QVERIFY2(std::abs(caretX(box()) - caretX(line)) <= 1,
-                     qPrintable(u"%1: %2 against %3"_s.arg(QLatin1StringView(step))
-                                    .arg(caretX(box()))
-                                    .arg(caretX(line))));
-        };
-        // The line edit scrolls as it paints, which a window does after every key.
-        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-            QTest::keyClick(&box(), key, modifiers);
-            QTest::keyClick(&line, key, modifiers);
-            line.repaint();
-        };
-        const auto type = [&](const QString& letter) {
-            QTest::sendKeyEvent(QTest::Click, &box(), Qt::Key_unknown, letter, Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Click, &line, Qt::Key_unknown, letter, Qt::NoModifier);
-            line.repaint();
-        };
-        for (int i = 0; i < 90; ++i) {
-            type(QString(QChar(u'а' + i % 32)));
-            compare("typing");
-        }
-        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-            {Qt::Key_Left, {}},
-            {Qt::Key_Left, Qt::ControlModifier},
-            {Qt::Key_Home, {}},
-            {Qt::Key_Right, {}},
-            {Qt::Key_End, {}},
-            {Qt::Key_Backspace, {}},
-            {Qt::Key_Left, Qt::ShiftModifier},
-        };
-        for (const auto& [key, modifiers] : keys) {
-            for (int i = 0; i < 25; ++i) {
-                press(key, modifiers);
-                compare("moving");
-            }
-        }
-        // Typing at the left edge, at the start and scrolled.
-        const Qt::Key edges[] = {Qt::Key_Home, Qt::Key_End};
-        for (const Qt::Key edge : edges) {
-            press(edge);
-            for (int i = 0; i < 40; ++i)
-                press(Qt::Key_Left);
-            for (int i = 0; i < 10; ++i) {
-                type(u"ю"_s);
-                compare("typing at the left edge");
-            }
-        }
-        QCOMPARE(box().text(), line.text());
     }
 
     void paintsWithThePalette()

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace forms {
+namespace look {
 
 // Places and sizes are given in twips, 1/1440 inch: 15 twips a device-independent pixel at
 // 96 dpi. Qt's high-dpi scaling takes those pixels on to the screen's.
@@ -44,4 +44,4 @@ inline QSize sizeFromTwips(int width, int height)
     return {pixelsFromTwips(width), pixelsFromTwips(height)};
 }
 
-} // namespace forms
+} // namespace look

@@ -10,9 +10,9 @@
 class QMenu;
 class QMenuBar;
 
-namespace forms {
+namespace accessibility {
 
-// A menu's title in a form's menu bar, as screen readers meet it: named by the menu's
+// A menu's title in a window's menu bar, as screen readers meet it: named by the menu's
 // accessible name where it has one, else by its caption, and opening the menu as its action.
 // Qt's own names it by the caption alone, which is not always what a screen reader should say.
 class MenuTitleAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -44,4 +44,4 @@ private:
     QPointer<QMenu> menu_;
 };
 
-} // namespace forms
+} // namespace accessibility

@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-namespace desktop {
+namespace look {
 
 // A desktop palette pairs its text colours with its own backgrounds, and a dark one pairs
 // light text with dark backgrounds; the windows put some of that text on white backgrounds of
@@ -21,4 +21,4 @@ inline constexpr qreal readableContrast = 4.5;
 // better.
 QColor readableOn(const QColor& background, const QColor& preferred);
 
-} // namespace desktop
+} // namespace look

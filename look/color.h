@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace forms {
+namespace look {
 
 // A colour as the windows give it: &H00BBGGRR, or &H800000nn for system colour nn.
 using Color = quint32;
@@ -35,4 +35,4 @@ void setPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color);
 // What a control without a background of its own is drawn on: its window's background.
 QColor backgroundBehind(const QWidget& control);
 
-} // namespace forms
+} // namespace look

@@ -5,7 +5,7 @@
 
 #include <Qt>
 
-namespace forms {
+namespace look {
 
 enum class Alignment {
     Left = 0,
@@ -17,4 +17,4 @@ constexpr Qt::Alignment horizontalAlignment(Alignment alignment)
     return alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-} // namespace forms
+} // namespace look

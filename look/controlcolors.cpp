@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/controlcolors.h"
+#include "look/controlcolors.h"
 
-#include "desktop/contrast.h"
-#include "forms/application.h"
+#include "look/contrast.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 
-namespace forms {
+namespace look {
 
 ControlColors::ControlColors(QWidget& control, std::optional<QPalette::ColorRole> background,
                              QPalette::ColorRole text)
@@ -18,8 +18,6 @@ ControlColors::ControlColors(QWidget& control, std::optional<QPalette::ColorRole
     , backgroundRole_(background)
     , textRole_(text)
 {
-    if (const Application* application = Application::instance())
-        QObject::connect(application, &Application::paletteChanged, &control_, [this] { apply(); });
 }
 
 void ControlColors::setBackground(Color color)
@@ -36,17 +34,21 @@ void ControlColors::setText(Color color)
 
 void ControlColors::handle(const QEvent& event)
 {
-    if (event.type() == QEvent::Polish)
+    // A change of the desktop's palette reaches every widget as a change of its own palette,
+    // as does a change of the window's colours behind the control.
+    if (event.type() == QEvent::Polish || (event.type() == QEvent::PaletteChange && !applying_))
         apply();
 }
 
 void ControlColors::apply()
 {
+    // Setting the control's palette is a palette change too.
+    const QScopedValueRollback guard(applying_, true);
     const QPalette desktop = QApplication::palette(&control_);
     const QColor background = background_ ? toQColor(*background_) : backgroundBehind(control_);
     QColor text = text_ ? toQColor(*text_) : desktop.color(textRole_);
     if (!text_ || isSystemColor(*text_))
-        text = desktop::readableOn(background, text);
+        text = readableOn(background, text);
 
     QPalette palette = control_.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -57,4 +59,4 @@ void ControlColors::apply()
     control_.setPalette(palette);
 }
 
-} // namespace forms
+} // namespace look

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/menutitleaccessible.h"
+#include "accessibility/menutitleaccessible.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QWindow>
 
-namespace forms {
+namespace accessibility {
 
 MenuTitleAccessible::MenuTitleAccessible(QMenuBar* bar, QMenu* menu)
     : bar_(bar)
@@ -118,4 +118,4 @@ QStringList MenuTitleAccessible::keyBindingsForAction(const QString&) const
     return {};
 }
 
-} // namespace forms
+} // namespace accessibility

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/fonts.h"
+#include "look/fonts.h"
 
-namespace forms {
+namespace look {
 
 QFont makeFont(const QString& face, qreal points, FontStyle style)
 {
@@ -29,4 +29,4 @@ QFont makeFixedTextFont(const QString& face, qreal points, FontStyle style)
     return font;
 }
 
-} // namespace forms
+} // namespace look

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/menubarkey.h"
+#include "desktop/menubarkey.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
-namespace forms {
+namespace desktop {
 namespace {
 
 // QMenuBar enters and leaves its keyboard mode only on a lone Alt: Alt pressed (which it sees as
@@ -33,4 +33,4 @@ void addMenuBarKey(QMenuBar& bar)
     QObject::connect(f10, &QShortcut::activated, &bar, [&bar] { toggleKeyboardMode(bar); });
 }
 
-} // namespace forms
+} // namespace desktop

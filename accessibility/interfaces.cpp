@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/accessibility.h"
+#include "accessibility/interfaces.h"
 
+#include "accessibility/menutitleaccessible.h"
 #include "forms/form.h"
 #include "forms/linklabel.h"
 #include "forms/menu.h"
-#include "forms/menutitleaccessible.h"
 #include "forms/picture.h"
 #include "forms/shape.h"
 #include "textbox/textboxaccessible.h"
@@ -14,12 +14,12 @@
 #include <QAccessibleWidget>
 #include <QMenuBar>
 
-namespace forms {
+namespace accessibility {
 namespace {
 
 class LinkLabelAccessible final : public QAccessibleWidget {
 public:
-    explicit LinkLabelAccessible(LinkLabel* label)
+    explicit LinkLabelAccessible(forms::LinkLabel* label)
         : QAccessibleWidget(label, QAccessible::Link)
     {
     }
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
+    forms::LinkLabel* label() const { return static_cast<forms::LinkLabel*>(widget()); }
 };
 
 // A form is a window, or a dialog while it is shown modal.
@@ -98,7 +98,7 @@ private:
         for (QObject* child : widget()->children()) {
             auto* control = qobject_cast<QWidget*>(child);
             if (control && !control->isWindow() && !control->isHidden() &&
-                !qobject_cast<Shape*>(control))
+                !qobject_cast<forms::Shape*>(control))
                 shown.append(control);
         }
         return shown;
@@ -107,7 +107,7 @@ private:
 
 bool isClientArea(QObject* object)
 {
-    const auto* form = qobject_cast<Form*>(object->parent());
+    const auto* form = qobject_cast<forms::Form*>(object->parent());
     return form && form->clientArea() == object;
 }
 
@@ -125,7 +125,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 {
     if (className == u"QAction") {
         const auto* title = static_cast<QAction*>(object);
-        auto* menu = title->menu<Menu*>();
+        auto* menu = title->menu<forms::Menu*>();
         QMenuBar* bar = menuBarOf(*title);
         if (menu && bar)
             return new MenuTitleAccessible(bar, menu);
@@ -135,7 +135,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
     if (className == u"forms::Form")
         return new FormAccessible(static_cast<QWidget*>(object));
     if (className == u"forms::LinkLabel")
-        return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
+        return new LinkLabelAccessible(static_cast<forms::LinkLabel*>(object));
     if (className == u"forms::Picture")
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     if (className == u"forms::Line")
@@ -145,7 +145,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 
 } // namespace
 
-void installAccessibleInterfaces()
+void install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
@@ -155,4 +155,4 @@ void installAccessibleInterfaces()
     Q_UNUSED(installed);
 }
 
-} // namespace forms
+} // namespace accessibility

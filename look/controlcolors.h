@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "forms/color.h"
+#include "look/color.h"
 
 #include <QPalette>
 
@@ -12,7 +12,7 @@
 class QEvent;
 class QWidget;
 
-namespace forms {
+namespace look {
 
 // The colours of one control: its background and the text drawn on it, each a fixed colour
 // or a system colour. They are applied when the control is first shown and again whenever the
@@ -30,7 +30,8 @@ public:
     // A colour the window chose for the text, kept as it is.
     void setText(Color color);
 
-    // Call from the control's event(): applies the colours once it is polished.
+    // Call from the control's event(): applies the colours once it is polished, and again
+    // whenever the desktop's palette changes.
     void handle(const QEvent& event);
     void apply();
 
@@ -40,6 +41,7 @@ private:
     QPalette::ColorRole textRole_;
     std::optional<Color> background_;
     std::optional<Color> text_;
+    bool applying_ = false;
 };
 
-} // namespace forms
+} // namespace look

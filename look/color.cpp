@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/color.h"
+#include "look/color.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
 
-namespace forms {
+namespace look {
 namespace {
 
 QPalette::ColorRole systemRole(Color index)
@@ -55,4 +55,4 @@ QColor backgroundBehind(const QWidget& control)
                   : QGuiApplication::palette().color(QPalette::Window);
 }
 
-} // namespace forms
+} // namespace look

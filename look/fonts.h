@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-namespace forms {
+namespace look {
 
 struct FontStyle {
     bool bold = false;
@@ -22,4 +22,4 @@ QFont makeFont(const QString& face, qreal points, FontStyle style = {});
 // cover every such text. Never for a control that shows what a user types or pastes.
 QFont makeFixedTextFont(const QString& face, qreal points, FontStyle style = {});
 
-} // namespace forms
+} // namespace look

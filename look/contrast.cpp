@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "desktop/contrast.h"
+#include "look/contrast.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace desktop {
+namespace look {
 namespace {
 
 qreal channel(float value)
@@ -39,4 +39,4 @@ QColor readableOn(const QColor& background, const QColor& preferred)
     return contrastRatio(background, black) >= contrastRatio(background, white) ? black : white;
 }
 
-} // namespace desktop
+} // namespace look
