@@ -8,8 +8,8 @@
 // With the package's fonts every caption and the About note show whole. With the wider face
 // nothing is lost without a word: the note scrolls, and the labels it cuts are named below.
 #include "forms/label.h"
-#include "look/fonts.h"
 #include "forms/multilinetextbox.h"
+#include "look/fonts.h"
 #include "support/freshruntime.h"
 #include "support/testmain.h"
 #include "windows/about.h"
