@@ -13,6 +13,7 @@
 #include <utility>
 
 namespace forms {
+
 Application::Application(int& argc, char** argv)
     : QApplication(desktop::watchTheStart(argc, argv), argv)
 {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "forms/keytracker.h"
+#include "desktop/keytracker.h"
 #include "look/color.h"
 #include "look/controlcolors.h"
 #include "look/geometry.h"
@@ -65,7 +65,7 @@ protected:
 private:
     void announceCurrentItem();
 
-    KeyTracker keys_;
+    desktop::KeyTracker keys_;
     look::ControlColors colors_{*this, QPalette::Base, QPalette::Text};
 };
 

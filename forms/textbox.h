@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "forms/keytracker.h"
+#include "desktop/keytracker.h"
 #include "look/color.h"
 #include "look/controlcolors.h"
 #include "look/geometry.h"
@@ -48,7 +48,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    KeyTracker keys_;
+    desktop::KeyTracker keys_;
     look::ControlColors colors_{*this, QPalette::Base, QPalette::Text};
 };
 

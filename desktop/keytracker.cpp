@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "forms/keytracker.h"
+#include "desktop/keytracker.h"
 
 #include <QKeyEvent>
 
-namespace forms {
+namespace desktop {
 
 void KeyTracker::press(const QKeyEvent& event)
 {
@@ -20,4 +20,4 @@ bool KeyTracker::release(const QKeyEvent& event)
     return held_.remove(event.key());
 }
 
-} // namespace forms
+} // namespace desktop
