@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 #ifdef DICTION_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
@@ -81,11 +83,13 @@ bool reachable(const QByteArray& platform)
 
 bool windowSystemReachable(int argc, char** argv)
 {
-    for (const QByteArray& platform : platformsToTry(argc, argv)) {
-        if (reachable(platform))
-            return true;
-    }
-    return false;
+    // Any one will do, whichever Qt tries first. The X server is asked last: a Wayland desktop
+    // may start Xwayland for the first client that connects, which a program going to the
+    // compositor would start for nothing.
+    QByteArrayList platforms = platformsToTry(argc, argv);
+    std::stable_partition(platforms.begin(), platforms.end(),
+                          [](const QByteArray& platform) { return platform != "xcb"; });
+    return std::any_of(platforms.cbegin(), platforms.cend(), reachable);
 }
 
 } // namespace desktop
