@@ -5,54 +5,34 @@
 
 #include "desktop/platform.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <algorithm>
 
-#ifdef DICTION_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
-#ifdef DICTION_HAVE_WAYLAND_CLIENT
-#include <wayland-client.h>
-#endif
-
 namespace desktop {
 namespace {
 
-bool xServerAnswers()
+bool xServerNamed()
 {
-#ifdef DICTION_HAVE_XCB
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return false;
-    // The connection Qt makes next, authorisation included; it answers or it does not.
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answered = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answered;
-#else
-    return true;
-#endif
+    // Whether it answers is for Qt to find out: asking here would cost a connection of its own
+    // on every start. Qt's failure to connect ends in the watched start's own line.
+    return !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
-bool compositorAnswers()
+bool compositorSocketThere()
 {
-#ifdef DICTION_HAVE_WAYLAND_CLIENT
     // A socket the compositor handed over is good for one connection, and that is Qt's.
     if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
         return true;
-    // A relative name (wayland-0 when none is given) lies in the runtime directory: without
-    // one there is no socket to reach, and the library would say so on stderr.
-    if (!qgetenv("WAYLAND_DISPLAY").startsWith('/') &&
-        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        return false;
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display)
-        return false;
-    wl_display_disconnect(display);
-    return true;
-#else
-    return true;
-#endif
+    // A relative name (wayland-0 when none is given) lies in the runtime directory; without
+    // one there is no socket to reach, and the Wayland library would say so on stderr.
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    if (QDir::isAbsolutePath(name))
+        return QFileInfo::exists(name);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(name));
 }
 
 } // namespace
@@ -71,25 +51,20 @@ QByteArrayList platformsToTry(int argc, char** argv)
     return platforms;
 }
 
-bool reachable(const QByteArray& platform)
+bool mayAnswer(const QByteArray& platform)
 {
     if (platform == "xcb")
-        return xServerAnswers();
+        return xServerNamed();
     // Its variants (wayland-egl and the like) reach the same compositor.
     if (platform.startsWith("wayland"))
-        return compositorAnswers();
+        return compositorSocketThere();
     return true;
 }
 
-bool windowSystemReachable(int argc, char** argv)
+bool someWindowSystemMayAnswer(int argc, char** argv)
 {
-    // Any one will do, whichever Qt tries first. The X server is asked last: a Wayland desktop
-    // may start Xwayland for the first client that connects, which a program going to the
-    // compositor would start for nothing.
-    QByteArrayList platforms = platformsToTry(argc, argv);
-    std::stable_partition(platforms.begin(), platforms.end(),
-                          [](const QByteArray& platform) { return platform != "xcb"; });
-    return std::any_of(platforms.cbegin(), platforms.cend(), reachable);
+    const QByteArrayList platforms = platformsToTry(argc, argv);
+    return std::any_of(platforms.cbegin(), platforms.cend(), mayAnswer);
 }
 
 } // namespace desktop

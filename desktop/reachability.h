@@ -13,14 +13,14 @@ namespace desktop {
 // Qt chooses between by itself on a Linux desktop. Without the plugins' options ("xcb:…").
 QByteArrayList platformsToTry(int argc, char** argv);
 
-// Whether the window system a platform plugin shows its windows on answers: for xcb the X
-// server DISPLAY names, for wayland the compositor's socket (WAYLAND_SOCKET, or WAYLAND_DISPLAY
-// in the runtime directory). A plugin that needs no display (offscreen, minimal) or that the
-// program knows nothing of counts as reachable: Qt decides there.
-bool reachable(const QByteArray& platform);
+// Whether the window system a platform plugin shows its windows on may answer, found out
+// without connecting to it: for xcb, that DISPLAY names an X server; for wayland, that the
+// compositor's socket is there (WAYLAND_SOCKET, or WAYLAND_DISPLAY in the runtime directory).
+// A plugin that needs no display (offscreen, minimal) or that the program knows nothing of may:
+// Qt decides there.
+bool mayAnswer(const QByteArray& platform);
 
-// Whether any of the platforms Qt will try can be reached, checked before Qt tries, which
-// ends a start without one with advice to reinstall.
-bool windowSystemReachable(int argc, char** argv);
+// Whether any of the platforms Qt will try may answer.
+bool someWindowSystemMayAnswer(int argc, char** argv);
 
 } // namespace desktop

@@ -5,15 +5,31 @@
 
 #include "desktop/reachability.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace desktop {
 namespace {
 
 QtMessageHandler messagesBeforeStart = nullptr;
+
+// A message of Qt's while the application object is built, with what its context points to.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
+std::vector<HeldMessage> held;
 
 void sayNoWindowSystem()
 {
@@ -22,32 +38,39 @@ void sayNoWindowSystem()
                stderr);
 }
 
-// Qt has said why by then; the program adds what it needs and ends as a program that cannot
-// start does.
-void startMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    messagesBeforeStart(type, context, message);
-    if (type != QtFatalMsg)
-        return;
-    sayNoWindowSystem();
-    std::_Exit(EXIT_FAILURE);
+    if (type == QtFatalMsg) {
+        // Qt could not reach a window system after all: what it said of its attempt and its
+        // advice to reinstall are no help to someone without a graphical session.
+        sayNoWindowSystem();
+        std::_Exit(EXIT_FAILURE);
+    }
+    held.push_back({type, context.file, context.line, context.function, context.category, message});
 }
 
 } // namespace
 
 int& watchTheStart(int& argc, char** argv)
 {
-    if (!windowSystemReachable(argc, argv)) {
+    if (!someWindowSystemMayAnswer(argc, argv)) {
         sayNoWindowSystem();
         std::exit(EXIT_FAILURE);
     }
-    messagesBeforeStart = qInstallMessageHandler(startMessage);
+    messagesBeforeStart = qInstallMessageHandler(holdMessage);
     return argc;
 }
 
 void startWatched()
 {
     qInstallMessageHandler(messagesBeforeStart);
+    for (const HeldMessage& message : std::exchange(held, {})) {
+        const QMessageLogContext context(
+            message.file.isNull() ? nullptr : message.file.constData(), message.line,
+            message.function.isNull() ? nullptr : message.function.constData(),
+            message.category.isNull() ? nullptr : message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
 }
 
 } // namespace desktop

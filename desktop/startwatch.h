@@ -9,8 +9,9 @@ namespace desktop {
 // reached) is a user's mistake, not a fault: Qt ends it with a fatal message and an abort,
 // which leaves a core dump and advice to reinstall the program, with a list of its plugins.
 // Watched, such a start ends with a line of the program's own and a failing status instead:
-// found out before Qt tries, where none of the window systems it would try answers, and
-// should Qt fail anyway, after its own message.
+// before Qt tries, where nothing names a window system it would try, and else once Qt has
+// failed to reach one, its own messages of that attempt held back. What Qt says meanwhile on a
+// start that succeeds is passed on once the application object is built.
 //
 // The window system is reached inside the application object's constructor, so the watch goes
 // in as its first argument is passed: QApplication app(watchTheStart(argc, argv), argv). Once

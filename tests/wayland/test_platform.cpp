@@ -6,6 +6,7 @@
 // children inherit; and whether the window systems Qt would try can be reached at all.
 #include "desktop/platform.h"
 #include "desktop/reachability.h"
+#include "desktop/startwatch.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -271,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(desktop::platformsToTry(commandLine.count(), commandLine.values()), expected);
     }
 
-    void reachable_data()
+    void mayAnswer_data()
     {
         QTest::addColumn<QByteArray>("platform");
         QTest::addColumn<std::optional<QByteArray>>("display");
@@ -284,9 +285,11 @@ private Q_SLOTS:
         const std::optional<QByteArray> socket("wayland-test");
         QTest::newRow("X11 without DISPLAY")
             << QByteArray("xcb") << unset << unset << true << false << false;
-        QTest::newRow("X11, no server at DISPLAY")
+        // Whether it answers is for Qt to find out, as it connects
+        // (no_window_system_xcb_unanswered).
+        QTest::newRow("X11, DISPLAY names a server")
             << QByteArray("xcb") << std::optional<QByteArray>(":4711") << unset << true << false
-            << false;
+            << true;
         QTest::newRow("Wayland, no compositor at wayland-0")
             << QByteArray("wayland") << unset << unset << true << false << false;
         QTest::newRow("Wayland, no runtime directory")
@@ -303,7 +306,7 @@ private Q_SLOTS:
             << QByteArray("minimal") << unset << unset << false << false << true;
     }
 
-    void reachable()
+    void mayAnswer()
     {
         QFETCH(QByteArray, platform);
         QFETCH(std::optional<QByteArray>, display);
@@ -312,8 +315,8 @@ private Q_SLOTS:
         QFETCH(bool, listening);
         QFETCH(bool, expected);
 
-        // A socket that takes connections stands for a compositor: connecting is all the
-        // check does.
+        // A socket that takes connections stands for a compositor: that it is there is all the
+        // check asks.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         std::optional<ListeningSocket> compositor;
@@ -326,7 +329,30 @@ private Q_SLOTS:
         const ScopedVariable socketVariable("WAYLAND_SOCKET", std::nullopt);
         const ScopedVariable runtimeVariable(
             "XDG_RUNTIME_DIR", runtimeDir ? std::optional(dir.path().toLocal8Bit()) : std::nullopt);
-        QCOMPARE(desktop::reachable(platform), expected);
+        QCOMPARE(desktop::mayAnswer(platform), expected);
+    }
+
+    void aStartThatSucceedsPassesQtsMessagesOn()
+    {
+        // Held back while the application object is built, in case they end in a failure to
+        // reach any window system; passed on, in order, once it is built.
+        static QStringList passedOn;
+        passedOn.clear();
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                      const QString& message) { passedOn << message; });
+        char name[] = "diction";
+        char* argv[] = {name, nullptr};
+        int argc = 1;
+        const ScopedVariable platform("QT_QPA_PLATFORM", QByteArray("offscreen"));
+        desktop::watchTheStart(argc, argv);
+        qWarning("first");
+        qWarning("second");
+        const QStringList whileWatched = passedOn;
+        desktop::startWatched();
+        qInstallMessageHandler(before);
+        QVERIFY(whileWatched.isEmpty());
+        QCOMPARE(passedOn, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
     }
 
     void qtTakesThePlatformFromTheArguments()
