@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-// The program's own start, as its entry makes it: the run time and the splash, then the
-// dictionary window.
+// The program's own start, as its entry makes it: the choice of window system, the run time,
+// what screen readers are told, and the splash, then the dictionary window.
+#include "accessibility/interfaces.h"
+#include "desktop/platform.h"
 #include "endpoint.h"
 #include "forms/application.h"
 #include "forms/runtime.h"
@@ -10,9 +12,11 @@
 
 int main(int argc, char* argv[])
 {
-    forms::Application application(argc, argv);
+    desktop::PlatformArguments arguments(argc, argv);
+    forms::Application application(arguments.count(), arguments.values());
     QCoreApplication::setApplicationName(QStringLiteral("diction"));
     QGuiApplication::setDesktopFileName(QStringLiteral(DICTION_APP_ID));
+    accessibility::install();
     EndPoint end(application);
     forms::Runtime runtime;
     return runtime.run<logo>();
