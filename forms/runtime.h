@@ -90,7 +90,6 @@ public:
     // The program's name, the title of the boxes the run time shows.
     // It is also the window title of every form without a title bar.
     void setProgramTitle(const QString& title);
-    const QString& programTitle() const { return programTitle_; }
 
     // Whether the windows are on a screen a user looks at (not so with the offscreen platform).
     void setDisplayVisible(bool visible) { displayVisible_ = visible; }

@@ -3,14 +3,14 @@
 
 #include "openbox.h"
 
-#include "xinspector.h"
+#include "xclient.h"
 
 #include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-Openbox::Openbox(XInspector& x)
+Openbox::Openbox(XClient& x)
     : x_(x)
 {
     process_.setProcessChannelMode(QProcess::MergedChannels);

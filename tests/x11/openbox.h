@@ -10,11 +10,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
-class XInspector;
+class XClient;
 
 class Openbox {
 public:
-    explicit Openbox(XInspector& x);
+    explicit Openbox(XClient& x);
     ~Openbox();
     Q_DISABLE_COPY_MOVE(Openbox)
 
@@ -24,7 +24,7 @@ public:
     bool start(QString& error);
 
 private:
-    XInspector& x_;
+    XClient& x_;
     QTemporaryDir config_;
     QProcess process_;
 };

@@ -16,7 +16,7 @@
 #include "windows/endlog.h"
 #include "windows/logo.h"
 #include "windows/title.h"
-#include "xinspector.h"
+#include "xclient.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -80,7 +80,7 @@ public:
 
 protected:
     FreshRuntime runtime_;
-    XInspector x_;
+    XClient x_;
 
     static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
 

@@ -15,11 +15,11 @@
 
 #include <cstdint>
 
-class XInspector {
+class XClient {
 public:
-    XInspector();
-    ~XInspector();
-    Q_DISABLE_COPY_MOVE(XInspector)
+    XClient();
+    ~XClient();
+    Q_DISABLE_COPY_MOVE(XClient)
 
     bool connected() const { return connection_ != nullptr; }
     xcb_window_t root() const { return root_; }

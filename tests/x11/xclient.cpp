@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-#include "xinspector.h"
+#include "xclient.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -16,9 +16,19 @@ template <class Reply> Owned<Reply> own(Reply* reply)
     return Owned<Reply>(reply, &std::free);
 }
 
+// A window's property, its first `longs` 32-bit units.
+Owned<xcb_get_property_reply_t> propertyReply(xcb_connection_t* connection, xcb_window_t window,
+                                              xcb_atom_t property, std::uint32_t longs)
+{
+    return own(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, longs),
+        nullptr));
+}
+
 } // namespace
 
-XInspector::XInspector()
+XClient::XClient()
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
@@ -29,20 +39,20 @@ XInspector::XInspector()
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
 }
 
-XInspector::~XInspector()
+XClient::~XClient()
 {
     if (connection_)
         xcb_disconnect(connection_);
 }
 
-xcb_atom_t XInspector::atom(const char* name)
+xcb_atom_t XClient::atom(const char* name)
 {
     const auto reply = own(xcb_intern_atom_reply(
         connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-QString XInspector::atomName(xcb_atom_t atom)
+QString XClient::atomName(xcb_atom_t atom)
 {
     const auto reply =
         own(xcb_get_atom_name_reply(connection_, xcb_get_atom_name(connection_, atom), nullptr));
@@ -52,20 +62,16 @@ QString XInspector::atomName(xcb_atom_t atom)
                                xcb_get_atom_name_name_length(reply.get()));
 }
 
-QList<std::uint32_t> XInspector::values(xcb_window_t window, const char* property)
+QList<std::uint32_t> XClient::values(xcb_window_t window, const char* property)
 {
-    const auto reply =
-        own(xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 0, window, atom(property),
-                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                                   nullptr));
+    const auto reply = propertyReply(connection_, window, atom(property), 1024);
     if (!reply || reply->format != 32)
         return {};
     const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return QList<std::uint32_t>(data, data + reply->value_len);
 }
 
-QStringList XInspector::atoms(xcb_window_t window, const char* property)
+QStringList XClient::atoms(xcb_window_t window, const char* property)
 {
     QStringList names;
     for (const std::uint32_t value : values(window, property))
@@ -73,49 +79,42 @@ QStringList XInspector::atoms(xcb_window_t window, const char* property)
     return names;
 }
 
-QByteArray XInspector::bytes(xcb_window_t window, const char* property)
+QByteArray XClient::bytes(xcb_window_t window, const char* property)
 {
-    const auto reply =
-        own(xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 0, window, atom(property),
-                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
-                                   nullptr));
+    const auto reply = propertyReply(connection_, window, atom(property), 4096);
     if (!reply || reply->format != 8)
         return {};
     return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
                       xcb_get_property_value_length(reply.get()));
 }
 
-bool XInspector::has(xcb_window_t window, const char* property)
+bool XClient::has(xcb_window_t window, const char* property)
 {
-    const auto reply = own(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, window, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 0),
-        nullptr));
+    const auto reply = propertyReply(connection_, window, atom(property), 0);
     return reply && reply->type != XCB_ATOM_NONE;
 }
 
-void XInspector::removeProperty(xcb_window_t window, const char* property)
+void XClient::removeProperty(xcb_window_t window, const char* property)
 {
     xcb_delete_property(connection_, window, atom(property));
     xcb_flush(connection_);
 }
 
-bool XInspector::viewable(xcb_window_t window)
+bool XClient::viewable(xcb_window_t window)
 {
     const auto reply = own(xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
-QPoint XInspector::position(xcb_window_t window)
+QPoint XClient::position(xcb_window_t window)
 {
     const auto reply = own(xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
     return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
 }
 
-QList<xcb_window_t> XInspector::stacking()
+QList<xcb_window_t> XClient::stacking()
 {
     const auto reply =
         own(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
@@ -125,15 +124,15 @@ QList<xcb_window_t> XInspector::stacking()
     return QList<xcb_window_t>(children, children + xcb_query_tree_children_length(reply.get()));
 }
 
-xcb_window_t XInspector::focus()
+xcb_window_t XClient::focus()
 {
     const auto reply =
         own(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     return reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-void XInspector::sendToRoot(xcb_window_t window, const char* message, std::uint32_t first,
-                            std::uint32_t second)
+void XClient::sendToRoot(xcb_window_t window, const char* message, std::uint32_t first,
+                         std::uint32_t second)
 {
     xcb_client_message_event_t event = {};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -148,7 +147,7 @@ void XInspector::sendToRoot(xcb_window_t window, const char* message, std::uint3
     xcb_flush(connection_);
 }
 
-xcb_window_t XInspector::showProbe()
+xcb_window_t XClient::showProbe()
 {
     const xcb_window_t window = xcb_generate_id(connection_);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
@@ -159,7 +158,7 @@ xcb_window_t XInspector::showProbe()
     return window;
 }
 
-void XInspector::destroy(xcb_window_t window)
+void XClient::destroy(xcb_window_t window)
 {
     xcb_destroy_window(connection_, window);
     xcb_flush(connection_);
