@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
+// SPDX-License-Identifier: MIT
+
+#include "desktop/commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace desktop {
+namespace {
+
+// The status of a command line the program does not understand, as for every command.
+constexpr int usageError = 2;
+
+// What QCoreApplication, QGuiApplication, QApplication and the X11 platform plugin take out of
+// the command line as they are built: the options that take a value, and those that do not.
+// Qt reads each with one dash or two.
+constexpr const char* qtOptionsWithValue[] = {
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "geometry",
+    "qwindowtitle",    "title",
+    "qwindowicon",     "icon",
+    "session",         "style",
+    "stylesheet",      "qmljsdebugger",
+    "display",         "name",
+    "visual",
+};
+constexpr const char* qtOptionsWithoutValue[] = {
+    "reverse", "testability", "widgetcount", "nograb", "dograb", "qdevel", "qdebug",
+};
+
+const char* const helpText =
+    "Usage: diction [QT-OPTION]...\n"
+    "A dictionary of pathological anatomy terms for students: 556 terms in Russian,\n"
+    "each with a one-line definition. It needs a graphical session (X11 or Wayland).\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "The options every Qt program takes are passed on to Qt, among them\n"
+    "-platform NAME, -display DISPLAY, -style STYLE, -reverse and\n"
+    "-qwindowgeometry WIDTHxHEIGHT+X+Y.\n"
+    "See the manual page, diction(1).\n";
+
+CommandLineAnswer refusal(const QString& problem)
+{
+    return {
+        false,
+        usageError,
+        {},
+        QStringLiteral("diction: %1\nTry 'diction --help' for more information.\n").arg(problem)};
+}
+
+void say(const QString& text, std::FILE* stream)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
+
+CommandLineAnswer answerCommandLine(const QStringList& arguments, const QString& version)
+{
+    if (arguments.isEmpty()) // started with no name at all: nothing asked
+        return {};
+    QCommandLineParser parser;
+    // Qt's own options are words after a single dash, as -platform.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
+    const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")}, {});
+    parser.addOptions({help, showVersion});
+    for (const char* name : qtOptionsWithValue)
+        parser.addOption(
+            QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
+    for (const char* name : qtOptionsWithoutValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments))
+        return refusal(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refusal(QStringLiteral("Unexpected argument '%1'.")
+                           .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(help))
+        return {false, EXIT_SUCCESS, QString::fromLatin1(helpText), {}};
+    if (parser.isSet(showVersion))
+        return {false, EXIT_SUCCESS, QStringLiteral("diction %1\n").arg(version), {}};
+    return {};
+}
+
+void answerCommandLine(int argc, char** argv, const QString& version)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLineAnswer answer = answerCommandLine(arguments, version);
+    if (answer.start)
+        return;
+    say(answer.output, stdout);
+    say(answer.errors, stderr);
+    std::exit(answer.status);
+}
+
+} // namespace desktop
