@@ -5,10 +5,17 @@
 # checks what becomes of it: below 15-bit colour it says so in a line of its own and ends with
 # status 1, before it paints; at 15 bits and more it is still running three seconds on, past the
 # splash and the dictionary window's first paint.
-# -DPROGRAM=<the program> -DDEPTH=<the display's depth in bits>
+# -DPROGRAM=<the program> -DDEPTH=<the display's depth in bits> [-DDISPLAY_ARGUMENT=ON: the
+# display named with -display, as Qt's option, and not in DISPLAY]
+set(display)
+set(arguments)
+if(DISPLAY_ARGUMENT)
+    set(display --unset=DISPLAY)
+    set(arguments -display "$ENV{DISPLAY}")
+endif()
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env --unset=WAYLAND_DISPLAY --unset=WAYLAND_SOCKET
-            QT_QPA_PLATFORM=xcb "${PROGRAM}"
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=WAYLAND_DISPLAY --unset=WAYLAND_SOCKET ${display}
+            QT_QPA_PLATFORM=xcb "${PROGRAM}" ${arguments}
     RESULT_VARIABLE result ERROR_VARIABLE errors TIMEOUT 3)
 if(DEPTH LESS 15)
     set(line "diction: the display has ${DEPTH}-bit colour: the program needs at least 15-bit colour\n")
