@@ -64,7 +64,9 @@ void say(const QString& text, std::FILE* stream)
 
 CommandLineAnswer answerCommandLine(const QStringList& arguments, const QString& version)
 {
-    if (arguments.isEmpty()) // started with no name at all: nothing asked
+    // As the desktop entry starts it, with nothing to parse (building the parser would cost
+    // more than everything else the program does before Qt starts).
+    if (arguments.size() <= 1)
         return {};
     QCommandLineParser parser;
     // Qt's own options are words after a single dash, as -platform.
