@@ -15,24 +15,6 @@ namespace {
 // The status of a command line the program does not understand, as for every command.
 constexpr int usageError = 2;
 
-// What QCoreApplication, QGuiApplication, QApplication and the X11 platform plugin take out of
-// the command line as they are built: the options that take a value, and those that do not.
-// Qt reads each with one dash or two.
-constexpr const char* qtOptionsWithValue[] = {
-    "platform",        "platformpluginpath",
-    "platformtheme",   "plugin",
-    "qwindowgeometry", "geometry",
-    "qwindowtitle",    "title",
-    "qwindowicon",     "icon",
-    "session",         "style",
-    "stylesheet",      "qmljsdebugger",
-    "display",         "name",
-    "visual",
-};
-constexpr const char* qtOptionsWithoutValue[] = {
-    "reverse", "testability", "widgetcount", "nograb", "dograb", "qdevel", "qdebug",
-};
-
 const char* const helpText =
     "Usage: diction [QT-OPTION]...\n"
     "A dictionary of pathological anatomy terms for students: 556 terms in Russian,\n"
@@ -62,6 +44,38 @@ void say(const QString& text, std::FILE* stream)
 
 } // namespace
 
+std::span<const QtOption> qtOptions()
+{
+    static constexpr QtOption options[] = {
+        {"platform", true},
+        {"platformpluginpath", true},
+        {"platformtheme", true},
+        {"plugin", true},
+        {"qwindowgeometry", true},
+        {"geometry", true},
+        {"qwindowtitle", true},
+        {"title", true},
+        {"qwindowicon", true},
+        {"icon", true},
+        {"session", true},
+        {"style", true},
+        {"stylesheet", true},
+        {"qmljsdebugger", true},
+        {"reverse", false},
+        {"testability", false},
+        {"widgetcount", false},
+        {"qdevel", false},
+        {"qdebug", false},
+        // The X11 plugin's.
+        {"display", true},
+        {"name", true},
+        {"visual", true},
+        {"nograb", false},
+        {"dograb", false},
+    };
+    return options;
+}
+
 CommandLineAnswer answerCommandLine(const QStringList& arguments, const QString& version)
 {
     // As the desktop entry starts it, with nothing to parse (building the parser would cost
@@ -74,11 +88,10 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments, const QString&
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, {});
     const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")}, {});
     parser.addOptions({help, showVersion});
-    for (const char* name : qtOptionsWithValue)
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
-    for (const char* name : qtOptionsWithoutValue)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    for (const QtOption& option : qtOptions()) {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(option.name), {},
+                                            option.value ? QStringLiteral("value") : QString()));
+    }
 
     if (!parser.parse(arguments))
         return refusal(parser.errorText());

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 // The program has no options of its own but the two that every command answers, --help and
 // --version; the options every Qt program takes (-platform, -display, -style, -reverse…) go on
 // to Qt, which reads them as the application object is built. Both answers and the refusal of
@@ -21,6 +23,16 @@ struct CommandLineAnswer {
     QString output;    // having said this on standard output
     QString errors;    // and this on standard error
 };
+
+// The options every Qt program takes, as the application object (QCoreApplication,
+// QGuiApplication, QApplication) and the X11 plugin take them out of the command line, each
+// with one dash or two; `value` where the next argument is its value (-style and -stylesheet
+// also take theirs after "=").
+struct QtOption {
+    const char* name;
+    bool value;
+};
+std::span<const QtOption> qtOptions();
 
 // For the arguments as main() has them, the program's name first.
 CommandLineAnswer answerCommandLine(const QStringList& arguments, const QString& version);
