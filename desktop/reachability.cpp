@@ -35,6 +35,17 @@ bool compositorSocketThere()
     return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(name));
 }
 
+// The X11 plugin takes the display a -display argument names before DISPLAY's.
+bool displayArgument(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-display" || argument == "--display")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArrayList platformsToTry(int argc, char** argv)
@@ -64,7 +75,10 @@ bool mayAnswer(const QByteArray& platform)
 bool someWindowSystemMayAnswer(int argc, char** argv)
 {
     const QByteArrayList platforms = platformsToTry(argc, argv);
-    return std::any_of(platforms.cbegin(), platforms.cend(), mayAnswer);
+    const bool xServerArgument = displayArgument(argc, argv);
+    return std::any_of(platforms.cbegin(), platforms.cend(), [&](const QByteArray& platform) {
+        return (platform == "xcb" && xServerArgument) || mayAnswer(platform);
+    });
 }
 
 } // namespace desktop

@@ -20,7 +20,8 @@ QByteArrayList platformsToTry(int argc, char** argv);
 // Qt decides there.
 bool mayAnswer(const QByteArray& platform);
 
-// Whether any of the platforms Qt will try may answer.
+// Whether any of the platforms Qt will try may answer; for xcb, a -display argument names an X
+// server as DISPLAY does.
 bool someWindowSystemMayAnswer(int argc, char** argv);
 
 } // namespace desktop

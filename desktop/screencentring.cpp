@@ -3,6 +3,8 @@
 
 #include "desktop/screencentring.h"
 
+#include "desktop/centredplacement.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,9 +51,7 @@ void ScreenCentring::centre()
         pending_ = false;
     else if (framed_)
         frame = likelyFrame(); // a window without a border has no frame to guess
-    QRect outer(QPoint(), window_.size().grownBy(frame));
-    outer.moveCenter(screen->availableGeometry().center());
-    window_.move(outer.topLeft());
+    window_.move(centredTopLeft(window_.size().grownBy(frame), screen->availableGeometry()));
 }
 
 } // namespace desktop

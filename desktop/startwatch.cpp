@@ -6,6 +6,8 @@
 #include "desktop/reachability.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 
@@ -38,6 +40,17 @@ void sayNoWindowSystem()
                stderr);
 }
 
+// Qt 6.4's X11 plugin paints a window into an image of the screen's own format and has none for
+// a screen of fewer colours (a palette): its painters fail, and the first window crashes as it
+// paints.
+constexpr int leastColourDepth = 15;
+
+bool tooFewColours()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->depth() < leastColourDepth;
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
@@ -63,6 +76,14 @@ int& watchTheStart(int& argc, char** argv)
 
 void startWatched()
 {
+    if (tooFewColours()) {
+        std::fprintf(stderr,
+                     "diction: the display has %d-bit colour: the program needs at least "
+                     "%d-bit colour\n",
+                     QGuiApplication::primaryScreen()->depth(), leastColourDepth);
+        // The application object is built and stays: nothing of it is to run at exit.
+        std::_Exit(EXIT_FAILURE);
+    }
     qInstallMessageHandler(messagesBeforeStart);
     for (const HeldMessage& message : std::exchange(held, {})) {
         const QMessageLogContext context(

@@ -11,7 +11,8 @@ namespace desktop {
 // Watched, such a start ends with a line of the program's own and a failing status instead:
 // before Qt tries, where nothing names a window system it would try, and else once Qt has
 // failed to reach one, its own messages of that attempt held back. What Qt says meanwhile on a
-// start that succeeds is passed on once the application object is built.
+// start that succeeds is passed on once the application object is built. A display of fewer
+// colours than the windows can be painted in ends the start with a line of its own too.
 //
 // The window system is reached inside the application object's constructor, so the watch goes
 // in as its first argument is passed: QApplication app(watchTheStart(argc, argv), argv). Once
