@@ -32,9 +32,12 @@ endfunction()
 set(linux "${PROJECT_SOURCE_DIR}/resources/linux")
 set(doc "${PROJECT_BINARY_DIR}/doc")
 # The copyright file carries the licences' texts as the machine-readable format has them: each
-# line indented by one blank, an empty line as a lone full stop.
+# line indented by one blank, an empty line as a lone full stop. The MIT text's template line
+# "Copyright (c) <year> <copyright holders>" is left out: the Files paragraphs name the holder.
 function(diction_license_paragraph file variable)
     file(READ "${PROJECT_SOURCE_DIR}/LICENSES/${file}" text)
+    string(REGEX REPLACE "\nCopyright \\(c\\) <year> <copyright holders>[ \t]*\n[ \t]*\n" "\n"
+           text "${text}")
     string(STRIP "${text}" text)
     string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")
     string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" text "${text}")

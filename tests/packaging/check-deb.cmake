@@ -158,6 +158,14 @@ if(APPSTREAMCLI)
     run("${APPSTREAMCLI}" validate --no-net "${metainfo}")
 endif()
 
+# The copyright file states each licence's text, without a template's placeholders.
+file(READ "${root}/usr/share/doc/diction/copyright" copyright)
+expect_match("the copyright file" "${copyright}"
+             "\nLicense: MIT\n MIT License\n [.]\n Permission is hereby granted")
+if(copyright MATCHES "<[a-z ]+>")
+    message(FATAL_ERROR "a template's placeholder in the copyright file: ${CMAKE_MATCH_0}")
+endif()
+
 # Removed and purged: the database forgets it and no file or folder of it is left.
 run(${dpkg} --purge diction)
 execute_process(COMMAND ${dpkg} --status diction RESULT_VARIABLE result OUTPUT_VARIABLE output
