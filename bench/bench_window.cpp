@@ -75,6 +75,15 @@ void keystroke(benchmark::State& state)
 }
 BENCHMARK(keystroke)->Unit(benchmark::kMicrosecond);
 
+// Both keystrokes move the highlight: "пр" finds "прозектор", "пра" "практит".
+void keystrokeMovingTheHighlight(benchmark::State& state)
+{
+    keystrokes(state, QStringLiteral("пр"), 2);
+    if (window->List1.Text() != QStringLiteral("прозектор"))
+        state.SkipWithError("the highlight is not where the keystrokes should leave it");
+}
+BENCHMARK(keystrokeMovingTheHighlight)->Unit(benchmark::kMicrosecond);
+
 void keystrokeAfterMebibyte(benchmark::State& state)
 {
     keystrokes(state, mebibyte, int(mebibyte.size()));

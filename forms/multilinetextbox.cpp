@@ -3,6 +3,7 @@
 
 #include "forms/multilinetextbox.h"
 
+#include "desktop/contextmenukey.h"
 #include "forms/form.h"
 
 #include <QScopedValueRollback>
@@ -21,6 +22,7 @@ MultiLineTextBox::MultiLineTextBox(Form& form, QAnyStringView name)
     : QPlainTextEdit(form.clientArea())
 {
     setObjectName(name);
+    desktop::addContextMenuKey(*this);
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -3,6 +3,7 @@
 
 #include "forms/richtextbox.h"
 
+#include "desktop/contextmenukey.h"
 #include "forms/form.h"
 
 namespace forms {
@@ -11,6 +12,7 @@ RichTextBox::RichTextBox(Form& form, QAnyStringView name)
     : QPlainTextEdit(form.clientArea())
 {
     setObjectName(name);
+    desktop::addContextMenuKey(*this);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);

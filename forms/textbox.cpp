@@ -3,6 +3,7 @@
 
 #include "forms/textbox.h"
 
+#include "desktop/contextmenukey.h"
 #include "forms/form.h"
 #include "forms/keys.h"
 
@@ -14,6 +15,7 @@ TextBox::TextBox(Form& form, QAnyStringView name)
     : textbox::TextBox(form.clientArea())
 {
     setObjectName(name);
+    desktop::addContextMenuKey(*this);
     connect(this, &textbox::TextBox::textChanged, this, &TextBox::Change);
 }
 
@@ -39,6 +41,18 @@ bool TextBox::event(QEvent* event)
         Q_EMIT KeyDown(virtualKeyCode(*key));
     }
     return textbox::TextBox::event(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Alt is AltGr on Windows, which types.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool altOnly = (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier);
+    if (altOnly && !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
+    textbox::TextBox::keyPressEvent(event);
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* event)

@@ -17,7 +17,8 @@ class Form;
 
 // A form's single-line text box, of unlimited length. Change is raised at once whenever the
 // text changes, by the user or by code; KeyDown and KeyUp report virtual-key codes before the
-// box handles the key, which it always does as well.
+// box handles the key, which it always does as well. A letter with Alt held is a menu's
+// access key or nothing, as on Windows, never typed; Shift+F10 opens the context menu.
 class TextBox : public textbox::TextBox {
     Q_OBJECT
 
@@ -44,6 +45,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -15,6 +15,7 @@
 #include "windows/embedded.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -132,6 +133,24 @@ private Q_SLOTS:
             QTest::keyClick(&dialog.Text1, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(QGuiApplication::clipboard()->text(),
                      QString(storedNote()).replace(u"\r\n"_s, u"\n"_s));
+        });
+    }
+
+    void noteHasItsContextMenuByShiftF10AndEscapeKeepsTheDialog()
+    {
+        // Shift+F10 opens the note's menu, as the Menu key does; Escape closes the menu, and
+        // a second one, to the dialog, which has no key handling, leaves it open.
+        withDialog([&](about& dialog) {
+            dialog.Text1.setFocus();
+            QTest::keyClick(&dialog.Text1, Qt::Key_F10, Qt::ShiftModifier);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QVERIFY(dialog.Text1.isAncestorOf(menu->parentWidget()));
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QTest::keyClick(&dialog.Text1, Qt::Key_Escape);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), &dialog);
         });
     }
 

@@ -330,6 +330,72 @@ private Q_SLOTS:
         QVERIFY(!window().menu.isVisible());
     }
 
+    void shiftF10OpensTheContextMenu_data()
+    {
+        QTest::addColumn<bool>("inDefinition");
+        QTest::newRow("search box") << false;
+        QTest::newRow("definition area") << true;
+    }
+
+    void shiftF10OpensTheContextMenu()
+    {
+        // As the Menu key does, which a laptop often lacks: the control's own menu, at its
+        // caret, and the menu bar left alone.
+        QFETCH(bool, inDefinition);
+        typeText(&window().Edit1, u"ане"_s);
+        QTest::keyClick(&window().Edit1, Qt::Key_Return);
+        QWidget* control = &window().Edit1;
+        if (inDefinition) {
+            control = &window().edit2;
+            control->setFocus();
+        }
+        const auto before = state();
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(menu->parentWidget() == control || control->isAncestorOf(menu->parentWidget()));
+        QVERIFY(control->rect().contains(control->mapFromGlobal(menu->pos())));
+        QVERIFY(!window().menuBar()->activeAction());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCOMPARE(state(), before);
+    }
+
+    void altWithALetterTypesNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Alt+M") << int(Qt::Key_M) << u"m"_s << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << u"ане"_s;
+        QTest::newRow("Alt+Shift+M")
+            << int(Qt::Key_M) << u"M"_s
+            << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier) << u"ане"_s;
+        QTest::newRow("Alt+в, a Russian layout")
+            << int(u'В') << u"в"_s << Qt::KeyboardModifiers(Qt::AltModifier) << u"ане"_s;
+        QTest::newRow("Alt+1") << int(Qt::Key_1) << u"1"_s << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << u"ане"_s;
+        // Windows' AltGr, which types the third letter of a key.
+        QTest::newRow("Ctrl+Alt+Q, AltGr's @")
+            << int(Qt::Key_Q) << u"@"_s
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << u"ане@"_s;
+    }
+
+    void altWithALetterTypesNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, typed);
+        typeText(&window().Edit1, u"ане"_s);
+        QTest::sendKeyEvent(QTest::Click, &window().Edit1, Qt::Key(key), text, modifiers);
+        QCOMPARE(window().Edit1.Text(), typed);
+        QCOMPARE(window().Edit1.SelStart(), typed.size());
+        QCOMPARE(QApplication::focusWidget(), &window().Edit1);
+    }
+
     void switchingProgramsIsNoActivation()
     {
         typeText(&window().Edit1, u"ане"_s);

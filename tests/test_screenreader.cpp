@@ -6,6 +6,7 @@
 // X server with an accessibility bus of its own (tests/atspi-session); elsewhere it skips.
 #include "forms/runtime.h"
 #include "support/freshruntime.h"
+#include "support/modal.h"
 #include "support/testmain.h"
 #include "support/typing.h"
 #include "windows/diction.h"
@@ -23,6 +24,7 @@ struct Heard {
     QPointer<QObject> object;
     QAccessible::Event type;
     QString name; // of the object, or of its child the event is about
+    QAccessible::Role role;
 };
 
 // Every event sent while it lives, in place of the bridge to the screen reader.
@@ -46,8 +48,9 @@ private:
     static void hear(QAccessibleEvent* event)
     {
         const QAccessibleInterface* about = event->accessibleInterface();
-        current_->heard_.append(
-            {event->object(), event->type(), about ? about->text(QAccessible::Name) : QString()});
+        current_->heard_.append({event->object(), event->type(),
+                                 about ? about->text(QAccessible::Name) : QString(),
+                                 about ? about->role() : QAccessible::NoRole});
     }
 
     static inline Ear* current_ = nullptr;
@@ -74,6 +77,23 @@ QString describe(const QList<Heard>& heard)
         lines << u"%1 from %2 \"%3\""_s.arg(int(event.type)).arg(from, event.name);
     }
     return lines.join(u"; "_s);
+}
+
+// What a screen reader speaks of the notifications that appeared, in order.
+QStringList notifications(const QList<Heard>& heard)
+{
+    QStringList told;
+    for (const Heard& event : heard) {
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+            told << event.name;
+    }
+    return told;
+}
+
+bool anyFocus(const QList<Heard>& heard)
+{
+    return std::any_of(heard.begin(), heard.end(),
+                       [](const Heard& event) { return event.type == QAccessible::Focus; });
 }
 
 } // namespace
@@ -169,6 +189,105 @@ private Q_SLOTS:
                                         event.name == window().List1.Text();
                              }),
                  qPrintable(describe(moved)));
+    }
+
+    void typingTellsTheHighlightedTerm_data()
+    {
+        // What each letter, typed as fast as the window takes them, tells: the term it newly
+        // highlights, or nothing where the highlight stays.
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("ане") << u"ане"_s << QStringList{{}, u"анамнез"_s, u"аневризма"_s};
+        QTest::newRow("серд") << u"серд"_s
+                              << QStringList{
+                                     u"сальпингит"_s, u"секвестр"_s, u"сердце тигрвое"_s, {}};
+        QTest::newRow("no match after a match") << u"аня"_s << QStringList{{}, u"анамнез"_s, {}};
+    }
+
+    void typingTellsTheHighlightedTerm()
+    {
+        // The focus stays in the search box, and nothing claims it.
+        QFETCH(QString, typed);
+        QFETCH(QStringList, told);
+        Ear ear;
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            typeText(&window().Edit1, typed.mid(i, 1));
+            const QList<Heard> heard = ear.take();
+            const QStringList expected = told[i].isEmpty() ? QStringList() : QStringList{told[i]};
+            QVERIFY2(notifications(heard) == expected, qPrintable(describe(heard)));
+            QVERIFY2(!anyFocus(heard), qPrintable(describe(heard)));
+        }
+        QCOMPARE(QApplication::focusWidget(), &window().Edit1);
+        QCOMPARE(window().Edit1.Text(), typed);
+    }
+
+    void displayTellsTheDefinition_data()
+    {
+        // Typed, then moved in the term list, then how the display is asked for, and which
+        // term it shows. The search inside the display tells nothing of its own: on «круп»,
+        // chosen in the list, it passes «крупозный» on the way.
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("Enter in the search box") << u"ане"_s << 0 << u"box"_s << 34;
+        QTest::newRow("Enter in the term list") << u"ане"_s << 1 << u"list"_s << 35;
+        QTest::newRow("a double-click") << u"ане"_s << 2 << u"click"_s << 36;
+        QTest::newRow("Enter in the list on «круп»") << u"кру"_s << 1 << u"list"_s << 242;
+    }
+
+    void displayTellsTheDefinition()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(QString, how);
+        QFETCH(int, shown);
+        typeText(&window().Edit1, typed);
+        QWidget* focus = &window().Edit1;
+        if (downs > 0) {
+            window().List1.SetFocus();
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(&window().List1, Qt::Key_Down);
+            focus = &window().List1;
+        }
+        Ear ear;
+        if (how == u"click") {
+            QListWidget& list = window().List1;
+            const QPoint at = list.visualItemRect(list.currentItem()).center();
+            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+        } else {
+            QTest::keyClick(focus, Qt::Key_Return);
+        }
+        QCOMPARE(window().List2.ListIndex(), shown);
+        const QList<Heard> heard = ear.take();
+        QVERIFY2(notifications(heard) == QStringList{window().edit2.Text()},
+                 qPrintable(describe(heard)));
+        QVERIFY(window().edit2.Text().size() > 20);
+        // Nothing claims the focus; in the list, which has it, Qt tells of the item the display
+        // leaves current, as of every move there.
+        QVERIFY2(strayEvents(heard).isEmpty(), qPrintable(describe(strayEvents(heard))));
+        if (focus == &window().Edit1)
+            QVERIFY2(!anyFocus(heard), qPrintable(describe(heard)));
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+
+    void activationTellsNothing()
+    {
+        // Closing the About dialog brings the highlight back to the search text's first
+        // match: that is the window's activation, no change of the search text, and the
+        // screen reader speaks the window and its focus as it comes back.
+        typeText(&window().Edit1, u"ане"_s);
+        window().List1.SetFocus();
+        QTest::keyClick(&window().List1, Qt::Key_Down);
+        QTest::keyClick(&window().List1, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), &window().Edit1);
+        QCOMPARE(window().List1.ListIndex(), 35);
+        Ear ear;
+        whenModalOpens([](QWidget&) {});
+        window().Oprogramme.trigger();
+        QCOMPARE(window().List1.ListIndex(), 34);
+        const QList<Heard> heard = ear.take();
+        QVERIFY2(notifications(heard).isEmpty(), qPrintable(describe(heard)));
     }
 
     void enteringTheListTellsItsTerm_data()

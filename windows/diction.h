@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "accessibility/announcer.h"
 #include "dictionary/content.h"
 #include "dictionary/termscan.h"
 #include "forms/form.h"
@@ -13,6 +14,7 @@
 #include "forms/richtextbox.h"
 #include "forms/textbox.h"
 #include "windows/dictionlookupcontrols.h"
+#include "windows/spokenlookupcontrols.h"
 
 // The dictionary window: the search box, the term list, the definition area, and the two
 // hidden lists that hold the definition store.
@@ -49,7 +51,10 @@ private:
     void Label4_Click();
     void Oprogramme_Click();
 
-    windows::DictionLookupControls lookup_{Edit1, List1, List2, edit2};
+    windows::DictionLookupControls controls_{Edit1, List1, List2, edit2};
+    // What the lookup shows away from the focus, told to screen readers.
+    accessibility::Announcer announcer_{*clientArea()};
+    windows::SpokenLookupControls lookup_{controls_, Edit1, List1, announcer_};
     // The terms of List1 laid out for the search, once, with the window: nothing changes them.
     const dictionary::TermScan termScan_{dictionary::terms()};
 };
