@@ -15,12 +15,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBoundaryFinder>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -807,6 +811,60 @@ private Q_SLOTS:
         enabled.sort();
         QCOMPARE(actual, enabled);
         menu->close();
+    }
+
+    // The entries are a line edit's, texts, accelerators and the shortcuts shown alike, in the
+    // language of Qt's translations where a program loads them, and in English where none is.
+    void contextMenuSpeaksAsALineEdit_data()
+    {
+        QTest::addColumn<QString>("language"); // of Qt's translations loaded, if any
+        QTest::newRow("no translations") << QString();
+        for (const char* language : {"ru", "de", "ja"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void contextMenuSpeaksAsALineEdit()
+    {
+        QFETCH(QString, language);
+        QTranslator qt;
+        if (!language.isEmpty()) {
+            if (!qt.load(QLocale(language), u"qtbase"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QSKIP("Qt's translations for this language are not installed");
+            QVERIFY(QCoreApplication::installTranslator(&qt));
+        }
+        const auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&qt); });
+        box().setText(u"abc"_s);
+        QLineEdit line;
+        line.setText(u"abc"_s);
+        const auto entries = [](const QMenu& menu) {
+            QStringList texts;
+            for (const QAction* action : menu.actions()) {
+                if (!action->isSeparator())
+                    texts << action->text();
+            }
+            return texts;
+        };
+        const QStringList lineEntries =
+            entries(*std::unique_ptr<QMenu>(line.createStandardContextMenu()));
+        const QStringList boxEntries =
+            entries(*std::unique_ptr<QMenu>(box().createContextMenu(nullptr)));
+        QCOMPARE(boxEntries.size(), lineEntries.size());
+        QStringList texts;
+        for (qsizetype i = 0; i < boxEntries.size(); ++i) {
+            const QString text = boxEntries[i].section(u'\t', 0, 0);
+            QCOMPARE(text, lineEntries[i].section(u'\t', 0, 0));
+            // The shortcut, where the line edit shows one (it names none for Delete).
+            if (lineEntries[i].contains(u'\t'))
+                QCOMPARE(boxEntries[i].section(u'\t', 1), lineEntries[i].section(u'\t', 1));
+            texts << text;
+        }
+        const QStringList english{u"&Undo"_s,  u"&Redo"_s,  u"Cu&t"_s,      u"&Copy"_s,
+                                  u"&Paste"_s, u"Delete"_s, u"Select All"_s};
+        if (language.isEmpty())
+            QCOMPARE(texts, english);
+        for (qsizetype i = 0; !language.isEmpty() && i < texts.size(); ++i)
+            QVERIFY2(texts[i] != english[i], qPrintable(texts[i]));
     }
 
     // Each entry does what its key does, on the same text.
