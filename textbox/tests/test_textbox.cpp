@@ -19,8 +19,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBoundaryFinder>
@@ -707,6 +709,89 @@ private Q_SLOTS:
         QVERIFY(!accepted(box(), QEvent::KeyPress, key));
         QCOMPARE(stateOf(box()), stateOf(unmark(u"а^б|в"_s)));
         QVERIFY(accepted(box(), QEvent::KeyPress, Qt::Key_Left));
+    }
+
+    // A window's shortcut takes from the box just the keys it takes from a line edit: each key
+    // is pressed in either, in a window with an action or a shortcut on that key. The keys are
+    // those of every standard key sequence on this platform, and those that type, move or edit.
+    void windowShortcutsTakeWhatALineEditLeaves_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<bool>("asAction"); // a window action on the key, or else a QShortcut
+        QList<QKeyCombination> keys;
+        const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
+        for (int i = 0; i < standard.keyCount(); ++i) {
+            const auto which = QKeySequence::StandardKey(standard.value(i));
+            for (const QKeySequence& binding : QKeySequence::keyBindings(which))
+                keys << binding[0];
+        }
+        using Modifiers = Qt::KeyboardModifiers;
+        const Modifiers modifierSets[] = {
+            {},
+            Qt::ShiftModifier,
+            Qt::ControlModifier,
+            Qt::AltModifier,
+            Qt::KeypadModifier,
+            Qt::ControlModifier | Qt::AltModifier, // AltGr
+        };
+        for (const Modifiers modifiers : modifierSets) {
+            // Every letter, as other platforms bind some where this one does not.
+            for (int letter = Qt::Key_A; letter <= Qt::Key_Z; ++letter)
+                keys << QKeyCombination(modifiers, Qt::Key(letter));
+            for (const Qt::Key key :
+                 {Qt::Key_5, Qt::Key_Space, Qt::Key_Period, Qt::Key_Delete, Qt::Key_Backspace,
+                  Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                  Qt::Key_PageUp, Qt::Key_Insert, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                  Qt::Key_Tab, Qt::Key_F2})
+                keys << QKeyCombination(modifiers, key);
+        }
+        std::sort(keys.begin(), keys.end(), [](QKeyCombination a, QKeyCombination b) {
+            return a.toCombined() < b.toCombined();
+        });
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        for (const QKeyCombination key : keys) {
+            const QByteArray name = QKeySequence(key).toString(QKeySequence::PortableText).toUtf8();
+            QTest::addRow("%s, action", name.constData()) << key << true;
+            QTest::addRow("%s, shortcut", name.constData()) << key << false;
+        }
+    }
+
+    void windowShortcutsTakeWhatALineEditLeaves()
+    {
+        QFETCH(QKeyCombination, key);
+        QFETCH(bool, asAction);
+        // Whether the window's shortcut goes off as the key is pressed on `focus`.
+        const auto fires = [&](QWidget& focus) {
+            QAction action(window_.get());
+            action.setShortcut(key);
+            QShortcut shortcut(window_.get());
+            if (asAction)
+                window_->addAction(&action);
+            else
+                shortcut.setKey(key);
+            bool fired = false;
+            connect(&action, &QAction::triggered, this, [&] { fired = true; });
+            connect(&shortcut, &QShortcut::activated, this, [&] { fired = true; });
+            focus.setFocus();
+            QTest::keyClick(&focus, key.key(), key.keyboardModifiers());
+            return fired;
+        };
+        // ... on an editor with a selection inside its text, for every key to act on.
+        const auto taken = [&](auto& editor) {
+            editor.setText(u"foo bar baz"_s);
+            editor.setSelection(4, 3);
+            QGuiApplication::clipboard()->setText(u"clipboard"_s);
+            return fires(editor);
+        };
+        QLineEdit line(window_.get());
+        line.show();
+        const bool takenFromLine = taken(line);
+        QCOMPARE(taken(box()), takenFromLine);
+        // Where no editor keeps it, the key is the window's.
+        QWidget bare(window_.get());
+        bare.setFocusPolicy(Qt::StrongFocus);
+        bare.show();
+        QVERIFY(fires(bare));
     }
 
     void tabMovesTheFocusOn()
