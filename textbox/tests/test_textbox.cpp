@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The text box: editing by keys, mouse, menu, input methods and screen readers, the same at a
-// few characters and at megabytes, offscreen and (test_textbox_x11) on an X server.
+// few characters and at megabytes, offscreen and (test_textbox_x11) on an X server. Much of the
+// text it edits is Cyrillic on purpose, written as the letters it is: letters beyond Latin-1,
+// shaped from the fonts' Cyrillic tables, beside the rows of emoji and Hebrew.
 #include "markedtext.h"
 #include "sidebyside.h"
 #include "textbox/accessibleevents.h"
@@ -364,7 +366,7 @@ std::vector<LineEditCase> lineEditCases()
           standard(K::MoveToPreviousChar, 40), typed(u"ю"_s, 10), standard(K::MoveToEndOfLine),
           standard(K::MoveToPreviousChar, 40), typed(u"ю"_s, 10)},
          Short},
-        {"a word in view", u"Словарь|"_s, {}},
+        {"a word in view", u"Абвгдеж|"_s, {}},
     };
 }
 
@@ -552,9 +554,9 @@ private Q_SLOTS:
         const MarkedText start = unmark(test.start, before, after);
         const std::vector<sidebyside::Step> steps = oneByOne(test.steps);
         const auto begin = [&](auto& widget, const auto& look) {
-            clipboard->setText(u"буфер"_s);
+            clipboard->setText(u"clipboard"_s);
             if (clipboard->supportsSelection())
-                clipboard->setText(u"выделение"_s, QClipboard::Selection);
+                clipboard->setText(u"primary"_s, QClipboard::Selection);
             widget.setFocus();
             widget.setText(start.text);
             look();
@@ -650,8 +652,8 @@ private Q_SLOTS:
         QTest::keyClick(&box(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box().text(), mebibyte);
 
-        box().setText(u"рак"_s);
-        QCOMPARE(box().text(), u"рак"_s);
+        box().setText(u"жзи"_s);
+        QCOMPARE(box().text(), u"жзи"_s);
         QCOMPARE(box().laidOutStretch(), std::make_pair(0, 3));
         box().setText(mebibyte);
         QCOMPARE(box().text(), mebibyte);
@@ -684,11 +686,11 @@ private Q_SLOTS:
         connect(&box(), &textbox::TextBox::textChanged, this, [&] {
             seen << box().text();
             if (box().text() == u"а"_s)
-                box().setText(u"аневризма"_s); // as the lookup's display does
+                box().setText(u"абвгдежзи"_s); // as a handler completing what is typed may
         });
         QTest::sendKeyEvent(QTest::Click, &box(), Qt::Key_unknown, u"а"_s, Qt::NoModifier);
-        QCOMPARE(seen, QStringList({u"а"_s, u"аневризма"_s}));
-        QCOMPARE(box().text(), u"аневризма"_s);
+        QCOMPARE(seen, QStringList({u"а"_s, u"абвгдежзи"_s}));
+        QCOMPARE(box().text(), u"абвгдежзи"_s);
         QCOMPARE(box().cursorPosition(), 9);
     }
 
@@ -986,7 +988,7 @@ private Q_SLOTS:
             QTest::keyClick(&target, Qt::Key_Z);
             target.undo(); // something to redo, and to undo still
             target.setSelection(int(before.size()) + 1, 2);
-            QGuiApplication::clipboard()->setText(u"буфер"_s);
+            QGuiApplication::clipboard()->setText(u"clipboard"_s);
         };
         textbox::TextBox& byKeys = window_->other;
         prepare(byKeys);
@@ -1099,10 +1101,10 @@ private Q_SLOTS:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box());
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::EditableText);
-        QCOMPARE(accessible->text(QAccessible::Name), u"Введите термин"_s); // the tooltip
-        QCOMPARE(accessible->text(QAccessible::Description), u"Введите термин"_s);
-        box().setAccessibleName(u"Поиск"_s);
-        QCOMPARE(accessible->text(QAccessible::Name), u"Поиск"_s);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Type a word"_s); // the tooltip
+        QCOMPARE(accessible->text(QAccessible::Description), u"Type a word"_s);
+        box().setAccessibleName(u"Search"_s);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Search"_s);
         const QAccessible::State state = accessible->state();
         QVERIFY(state.editable);
         QVERIFY(state.focusable);
@@ -1110,13 +1112,13 @@ private Q_SLOTS:
         QVERIFY(!state.passwordEdit);
         QVERIFY(!state.readOnly);
 
-        box().setText(fourMebibytes + u"конец"_s);
+        box().setText(fourMebibytes + u"клмно"_s);
         QVERIFY(!accessible->state().passwordEdit);
         QAccessibleTextInterface* text = accessible->textInterface();
         QVERIFY(text);
         QCOMPARE(text->characterCount(), fourMebibytes.size() + 5);
         QCOMPARE(text->text(int(fourMebibytes.size()) - 1, int(fourMebibytes.size()) + 2),
-                 u"жко"_s);
+                 u"жкл"_s);
         QCOMPARE(text->cursorPosition(), box().text().size());
         text->setCursorPosition(3);
         QCOMPARE(box().cursorPosition(), 3);
@@ -1324,7 +1326,7 @@ private Q_SLOTS:
         palette.setColor(QPalette::Highlight, Qt::red);
         palette.setColor(QPalette::HighlightedText, Qt::green);
         box().setPalette(palette);
-        box().setText(u"Словарь терминов"_s);
+        box().setText(u"Абвгдеж зийклмн"_s);
         box().deselect();
         const auto has = [&](QColor color) {
             const QImage image = box().grab().toImage();
