@@ -9,6 +9,7 @@
 #include "sidebyside.h"
 #include "textbox/accessibleevents.h"
 #include "textbox/edithistory.h"
+#include "textbox/linephase.h"
 #include "textbox/textbox.h"
 #include "textbox/textboxaccessible.h"
 #include "textboxwindow.h"
@@ -28,9 +29,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -123,6 +126,12 @@ std::vector<LineEditCase> lineEditCases()
     for (int i = 0; i < 90; ++i)
         alphabet += QChar(u'а' + i % 32);
     const QString overCapacity(textbox::EditHistory::defaultCapacity + 1, u'ж');
+
+    // A press, then the pointer a pixel further past the left edge at each step.
+    std::vector<sidebyside::Step> pastTheLeftEdge{press(8)};
+    for (int pixels = 1; pixels <= 60; ++pixels)
+        pastTheLeftEdge.push_back(dragBeyond(-pixels));
+    pastTheLeftEdge.push_back(release());
 
     return {
         // Moving and selecting by character
@@ -336,6 +345,10 @@ std::vector<LineEditCase> lineEditCases()
          {press(int(letters.size()) - 2), dragBeyond(-20, 8), hold(300), dragBeyond(-200, 3),
           release()},
          Short},
+        // Where only a stretch of the text is laid out, each pixel still falls on the character
+        // it falls on in the whole line, which a line edit lays out.
+        {"a drag past the left edge of a scrolled text, pixel by pixel", u"|alpha beta gamma"_s,
+         pastTheLeftEdge, Long},
         // Right-to-left text
         {"hebrew, arrows",
          u"שלום 123|"_s,
@@ -1294,6 +1307,51 @@ private Q_SLOTS:
         QVERIFY(!box().grab().isNull());
         QVERIFY(inView());
         QVERIFY(box().laidOutStretch().second < 4096); // at the start again
+    }
+
+    // Where a position lies past a whole pixel is where it lies in the whole line laid out, as
+    // a line edit lays it out, at positions asked for in any order, and after edits.
+    void fractionsFollowTheWholeLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("editAt"); // where text is inserted halfway, if anywhere
+        const QString words = padding(u"абв где ёжз ийк "_s, 5000);
+        const QString tabs = padding(u"аб\tвгд е "_s, 5000);
+        QTest::newRow("words") << words << -1;
+        QTest::newRow("tabs") << tabs << -1;
+        QTest::newRow("an edit near the start") << words << 10;
+        QTest::newRow("an edit halfway") << words << 2600;
+        QTest::newRow("an edit among tabs") << tabs << 1200;
+    }
+
+    void fractionsFollowTheWholeLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, editAt);
+        const auto check = [&](textbox::LinePhase& phase) {
+            QTextLayout whole(text, box().font());
+            whole.beginLayout();
+            const QTextLine line = whole.createLine();
+            whole.endLayout();
+            for (const int position : {4000, 100, 2500, 4999, 2000, 513, 3000, 3001, 0}) {
+                const qreal x = line.cursorToX(position);
+                const qreal expected = x - std::floor(x);
+                const qreal fraction = phase.at(text, position);
+                const qreal apart = std::abs(fraction - expected);
+                QVERIFY2(
+                    std::min(apart, 1 - apart) < 0.02,
+                    qPrintable(u"at %1: %2, the whole line's %3"_s.arg(position).arg(fraction).arg(
+                        expected)));
+            }
+        };
+        textbox::LinePhase phase;
+        phase.setFont(box().font());
+        check(phase);
+        if (editAt >= 0) {
+            text.insert(editAt, u"жж ж"_s);
+            phase.edited(editAt);
+            check(phase);
+        }
     }
 
     void theStretchNeverCutsACluster_data()
