@@ -6,6 +6,7 @@
 #include "desktop/fontsubstitutes.h"
 #include "desktop/qttranslations.h"
 #include "desktop/startwatch.h"
+#include "forms/textboxtranslator.h"
 
 #include <QLocale>
 #include <QThread>
@@ -20,6 +21,7 @@ Application::Application(int& argc, char** argv)
     desktop::startWatched();
     setQuitOnLastWindowClosed(false);
     desktop::installQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
+    installTranslator(new TextBoxTranslator(this));
     for (const QString& face : desktop::installFontSubstitutes())
         qWarning("No font with Cyrillic letters stands in for \"%s\"; install fonts-liberation2 "
                  "and fonts-dejavu-core, which the windows are laid out for.",

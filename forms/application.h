@@ -12,9 +12,9 @@
 namespace forms {
 
 // The program's application object. It leaves the end of the program to the Runtime, maps the
-// windows' font faces once, has Qt's own strings in Russian, and knows when none of the
-// program's code is running: every handler runs inside the delivery of some event, so once the
-// outermost delivery inside an event loop has returned, no handler is on the stack.
+// windows' font faces once, has Qt's own strings and the text boxes' in Russian, and knows when
+// none of the program's code is running: every handler runs inside the delivery of some event,
+// so once the outermost delivery inside an event loop has returned, no handler is on the stack.
 class Application : public QApplication {
     Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "support/testmain.h"
 #include "support/twips.h"
 #include "support/typing.h"
+#include "textbox/textboxmenu.h"
 #include "windows/about.h"
 #include "windows/diction.h"
 #include "windows/publisher.h"
@@ -514,6 +515,25 @@ private Q_SLOTS:
         QMessageBox box(QMessageBox::Information, windows::programTitle, QString(),
                         QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), u"Отмена"_s);
+    }
+
+    void searchBoxMenuInRussian()
+    {
+        // The search box's menu takes a line edit's strings from Qt's translations, and the
+        // one of its own from the program's.
+        const std::unique_ptr<QMenu> menu(window().Edit1.createContextMenu(nullptr));
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text().section(u'\t', 0, 0);
+        }
+        const QStringList expected{u"&Отменить действие"_s, u"&Повторить действие"_s,
+                                   u"&Вырезать"_s,          u"&Копировать"_s,
+                                   u"В&ставить"_s,          u"Удалить"_s,
+                                   u"Выделить всё"_s};
+        QCOMPARE(texts, expected);
+        QCOMPARE(QCoreApplication::translate(textbox::editMenuContext, textbox::undoTooLargeText),
+                 u"Последняя правка слишком велика, чтобы её отменить"_s);
     }
 
     void hugePasteStaysUsable()

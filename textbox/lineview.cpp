@@ -52,6 +52,7 @@ void LineView::setArea(const QRect& area)
 void LineView::setFont(const QFont& font)
 {
     font_ = font;
+    phase_.setFont(font);
     dirty_ = true;
 }
 
@@ -72,6 +73,7 @@ void LineView::setPreedit(Preedit preedit)
 void LineView::edited(qsizetype position, qsizetype removed, qsizetype inserted)
 {
     dirty_ = true;
+    phase_.edited(position);
     // A line edit holds its view where it was, in the coordinates of the text on the side of
     // the edit that stays in place: before it in left-to-right text, after it in right-to-left
     // text. The view's left edge follows that side of the edit when it lay beyond.
@@ -161,8 +163,8 @@ void LineView::pinOrigin()
     // The caret position at the view's left edge, or the nearest one left of it: a caret at
     // the edge is its own origin, so what is typed there stays put.
     const QTextLine line = layout_.lineAt(0);
-    int index = line.xToCursor(viewLeft_, QTextLine::CursorBetweenCharacters);
-    if (qRound(line.cursorToX(index)) > viewLeft_) {
+    int index = line.xToCursor(viewLeft_ - fraction_, QTextLine::CursorBetweenCharacters);
+    if (qRound(line.cursorToX(index) + fraction_) > viewLeft_) {
         index = isRightToLeft() ? layout_.nextCursorPosition(index)
                                 : layout_.previousCursorPosition(index);
     }
@@ -175,6 +177,8 @@ void LineView::layOut(const QString& text, qsizetype from, qsizetype to)
     stale_ = false;
     start_ = from;
     end_ = to;
+    // A right-to-left line edit's text keeps to the right: its fractions fall otherwise.
+    fraction_ = isRightToLeft() ? 0 : phase_.at(text, from);
     QString shown = text.mid(from, to - from);
     std::transform(shown.begin(), shown.end(), shown.begin(), shownChar);
     QList<QTextLayout::FormatRange> formats;
@@ -205,7 +209,7 @@ int LineView::scroll(const QString& text, int viewLeft) const
     const int width = area_.width();
     const int caretAt = caretX();
     const auto [leftEnd, rightEnd] = ends(text);
-    const int used = qRound(line.naturalTextWidth()) + 1;
+    const int used = qRound(line.naturalTextWidth() + fraction_) + 1;
     if (leftEnd && rightEnd && used <= width)
         return isRightToLeft() ? used - width + 1 : 0; // the whole text fits, aligned to its side
     if (caretAt - viewLeft >= width)
@@ -219,7 +223,7 @@ int LineView::scroll(const QString& text, int viewLeft) const
 
 bool LineView::covers(const QString& text, int viewLeft) const
 {
-    const qreal natural = layout_.lineAt(0).naturalTextWidth();
+    const qreal natural = layout_.lineAt(0).naturalTextWidth() + fraction_;
     const auto [leftEnd, rightEnd] = ends(text);
     return (leftEnd || viewLeft >= 0) && (rightEnd || viewLeft + area_.width() <= natural);
 }
@@ -250,7 +254,7 @@ qsizetype LineView::positionOf(int index) const
 
 int LineView::xOf(qsizetype position) const
 {
-    return qRound(layout_.lineAt(0).cursorToX(indexOf(position)));
+    return qRound(layout_.lineAt(0).cursorToX(indexOf(position)) + fraction_);
 }
 
 int LineView::caretIndex() const
@@ -260,7 +264,7 @@ int LineView::caretIndex() const
 
 int LineView::caretX() const
 {
-    return qRound(layout_.lineAt(0).cursorToX(caretIndex()));
+    return qRound(layout_.lineAt(0).cursorToX(caretIndex()) + fraction_);
 }
 
 void LineView::draw(QPainter& painter, const QPalette& palette, qsizetype selectionStart,
@@ -277,7 +281,7 @@ void LineView::draw(QPainter& painter, const QPalette& palette, qsizetype select
         range.format.setForeground(palette.brush(QPalette::HighlightedText));
         selections << range;
     }
-    const QPointF origin(area_.left() - viewLeft_, area_.top());
+    const QPointF origin(area_.left() - viewLeft_ + fraction_, area_.top());
     painter.setPen(palette.color(QPalette::Text));
     layout_.draw(&painter, origin, selections);
     if (caretShown && preedit_.cursor >= 0)
@@ -289,7 +293,7 @@ qsizetype LineView::positionAt(const QString& text, qreal x)
     // A point beyond what is laid out, as the pointer is when a drag goes past the edge, is
     // found in the text on that side, laid out as far as the point.
     for (;;) {
-        const qreal layoutX = x - (area_.left() - viewLeft_);
+        const qreal layoutX = x - (area_.left() - viewLeft_) - fraction_;
         const qreal natural = layout_.lineAt(0).naturalTextWidth();
         const auto [leftEnd, rightEnd] = ends(text);
         const bool beyondLeft = layoutX < 0 && !leftEnd;
@@ -303,7 +307,7 @@ qsizetype LineView::positionAt(const QString& text, qreal x)
                towardsStart ? end_ : boundaries::graphemeAtOrAfter(text, end_ + extra));
         viewLeft_ = xOf(originPosition_) - originOffset_;
     }
-    const int index = layout_.lineAt(0).xToCursor(x - (area_.left() - viewLeft_),
+    const int index = layout_.lineAt(0).xToCursor(x - (area_.left() - viewLeft_) - fraction_,
                                                   QTextLine::CursorBetweenCharacters);
     return positionOf(index);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "textbox/linephase.h"
+
 #include <QFont>
 #include <QList>
 #include <QRect>
@@ -80,13 +82,17 @@ private:
 
     QTextLayout layout_;
     QFont font_;
+    LinePhase phase_;
+    qreal fraction_ = 0; // where the stretch starts past a whole pixel of the whole line
     Qt::LayoutDirection direction_ = Qt::LeftToRight;
     QRect area_;
     Preedit preedit_;
     qsizetype start_ = 0; // the stretch laid out
     qsizetype end_ = 0;
     qsizetype caret_ = 0;
-    int viewLeft_ = 0; // the layout's x at the left of the area
+    // The x at the left of the area, in whole pixels of the line from the stretch's start: the
+    // layout's x and the fraction.
+    int viewLeft_ = 0;
     // What holds the view in place between layouts: the text position at the view's left
     // edge and its x from that edge (0 or less).
     qsizetype originPosition_ = 0;

@@ -19,7 +19,6 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
-#include <QTextCharFormat>
 
 namespace textbox {
 namespace {
@@ -27,8 +26,6 @@ namespace {
 // The line edit's gaps between its contents rectangle and the text.
 constexpr int horizontalMargin = 2;
 constexpr int verticalMargin = 1;
-// How much text input methods see on each side of the caret.
-constexpr qsizetype surroundingReach = 1024;
 
 // Text that typing inserts, as a line edit takes it: printable, a format character, or private
 // use, never with Ctrl alone (Ctrl+Alt is AltGr).
@@ -735,61 +732,14 @@ void TextBox::dropEvent(QDropEvent* event)
 
 void TextBox::commitPreedit()
 {
-    if (view_.preedit().text.isEmpty())
-        return;
-    QGuiApplication::inputMethod()->commit();
-    // An input method that commits nothing leaves no composition behind either.
-    if (!view_.preedit().text.isEmpty()) {
-        view_.setPreedit({});
+    if (inputMethod_.commit())
         updateText();
-    }
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    LineView::Preedit preedit;
-    preedit.text = event->preeditString();
-    preedit.cursor = int(preedit.text.size());
-    bool formatted = false;
-    std::optional<std::pair<qsizetype, qsizetype>> selection;
-    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
-        switch (attribute.type) {
-        case QInputMethodEvent::TextFormat: {
-            const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
-            if (format.isValid() && attribute.length > 0) {
-                preedit.formats << QTextLayout::FormatRange{attribute.start, attribute.length,
-                                                            format};
-                formatted = true;
-            }
-            break;
-        }
-        case QInputMethodEvent::Cursor:
-            preedit.cursor = attribute.length > 0 ? attribute.start : -1;
-            break;
-        case QInputMethodEvent::Selection:
-            selection = {attribute.start, qsizetype(attribute.start) + attribute.length};
-            break;
-        default:
-            break;
-        }
-    }
-    if (!formatted && !preedit.text.isEmpty()) {
-        QTextCharFormat underline;
-        underline.setFontUnderline(true);
-        preedit.formats << QTextLayout::FormatRange{0, int(preedit.text.size()), underline};
-    }
-    const QString commit = event->commitString();
-    perform([&] {
-        if (event->replacementLength() > 0) {
-            const qsizetype start = model_.caret() + event->replacementStart();
-            model_.replace(start, start + event->replacementLength(), commit, EditKind::Typing);
-        } else if (!commit.isEmpty()) {
-            model_.replaceSelection(commit, EditKind::Typing);
-        }
-        if (selection)
-            model_.select(selection->first, selection->second);
-    });
-    view_.setPreedit(std::move(preedit));
+    perform([&] { inputMethod_.edit(*event); });
+    inputMethod_.compose(*event);
     updateText();
     if (hasFocus())
         QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
@@ -798,63 +748,21 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    const QString& text = model_.text();
-    const qsizetype caret = model_.caret();
-    // What input methods see of the text: a stretch around the caret, found only when asked.
-    const auto surrounding = [&] {
-        return std::pair(boundaries::graphemeAtOrBefore(text, caret - surroundingReach),
-                         boundaries::graphemeAtOrAfter(text, caret + surroundingReach));
-    };
-    const auto local = [&](qsizetype position) {
-        const auto [from, to] = surrounding();
-        return int(std::clamp(position, from, to) - from);
-    };
     switch (query) {
-    case Qt::ImEnabled:
-        return true;
-    case Qt::ImReadOnly:
-        return false;
     case Qt::ImHints:
         return int(inputMethodHints());
-    case Qt::ImMaximumTextLength:
-        return QVariant(); // no limit
     case Qt::ImFont:
         return font();
     case Qt::ImCursorRectangle:
-        arrange();
-        return view_.caretRect(caretWidth());
-    case Qt::ImAnchorRectangle: {
-        arrange();
-        const QRect anchor = view_.characterRect(text, model_.anchor());
-        if (anchor.isEmpty())
-            return view_.caretRect(caretWidth());
-        return QRect(anchor.topLeft(), QSize(caretWidth(), anchor.height()));
-    }
-    case Qt::ImAbsolutePosition:
-        return int(caret);
-    case Qt::ImCursorPosition:
-        return local(caret);
-    case Qt::ImAnchorPosition:
-        return local(model_.anchor());
-    case Qt::ImSurroundingText: {
-        const auto [from, to] = surrounding();
-        return text.mid(from, to - from);
-    }
-    case Qt::ImCurrentSelection: {
-        const auto [from, to] = surrounding();
-        const qsizetype start = std::clamp(model_.selectionStart(), from, to);
-        const qsizetype end = std::clamp(model_.selectionEnd(), from, to);
-        return text.mid(start, end - start);
-    }
-    case Qt::ImTextBeforeCursor: {
-        const qsizetype from = surrounding().first;
-        return text.mid(from, caret - from);
-    }
-    case Qt::ImTextAfterCursor:
-        return text.mid(caret, surrounding().second - caret);
+    case Qt::ImAnchorRectangle:
+        arrange(); // where the caret and the anchor show
+        break;
     default:
-        return QWidget::inputMethodQuery(query);
+        break;
     }
+    if (const std::optional<QVariant> answer = inputMethod_.query(query, caretWidth()))
+        return *answer;
+    return QWidget::inputMethodQuery(query);
 }
 
 } // namespace textbox

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "textbox/caretblink.h"
+#include "textbox/inputmethod.h"
 #include "textbox/lineview.h"
 #include "textbox/textdirection.h"
 #include "textbox/textmodel.h"
@@ -151,6 +152,7 @@ private:
     TextModel model_;
     TextDirection direction_;
     mutable LineView view_;
+    InputMethod inputMethod_{model_, view_};
     CaretBlink blink_;
     std::vector<TextEdit> pendingEdits_; // for screen readers, sent once the operation is done
     bool edited_ = false;

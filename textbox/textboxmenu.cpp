@@ -3,6 +3,7 @@
 
 #include "textbox/textboxmenu.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -10,11 +11,12 @@ namespace textbox {
 namespace {
 
 // An entry with its shortcut shown beside it, as a line edit's menu has them. The shortcut
-// itself is the box's: the menu only names it.
-QAction* addEntry(QMenu& menu, const QString& text, const char* name,
+// itself is the box's: the menu only names it. The text is the line edit's own, so that Qt's
+// translations, which a program loads for its language, give it in that language.
+QAction* addEntry(QMenu& menu, const char* lineEditText, const char* name,
                   QKeySequence::StandardKey shortcut, bool enabled)
 {
-    QString label = text;
+    QString label = QCoreApplication::translate("QLineEdit", lineEditText);
     const QKeySequence keys(shortcut);
     if (!keys.isEmpty())
         label += u'\t' + keys.toString(QKeySequence::NativeText);
@@ -32,25 +34,18 @@ EditMenu createEditMenu(QWidget* parent, const EditMenuState& state)
     menu->setObjectName(QStringLiteral("qt_edit_menu"));
     menu->setToolTipsVisible(true);
     EditMenu entries{menu, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    entries.undo = addEntry(*menu, QStringLiteral("&Отменить действие"), "edit-undo",
-                            QKeySequence::Undo, state.undo);
+    entries.undo = addEntry(*menu, "&Undo", "edit-undo", QKeySequence::Undo, state.undo);
     if (state.undoTooLarge)
-        entries.undo->setToolTip(
-            QStringLiteral("Последняя правка слишком велика, чтобы её отменить"));
-    entries.redo = addEntry(*menu, QStringLiteral("&Повторить действие"), "edit-redo",
-                            QKeySequence::Redo, state.redo);
+        entries.undo->setToolTip(QCoreApplication::translate(editMenuContext, undoTooLargeText));
+    entries.redo = addEntry(*menu, "&Redo", "edit-redo", QKeySequence::Redo, state.redo);
     menu->addSeparator();
-    entries.cut =
-        addEntry(*menu, QStringLiteral("&Вырезать"), "edit-cut", QKeySequence::Cut, state.cut);
-    entries.copy =
-        addEntry(*menu, QStringLiteral("&Копировать"), "edit-copy", QKeySequence::Copy, state.copy);
-    entries.paste = addEntry(*menu, QStringLiteral("В&ставить"), "edit-paste", QKeySequence::Paste,
-                             state.paste);
-    entries.remove = addEntry(*menu, QStringLiteral("Удалить"), "edit-delete", QKeySequence::Delete,
-                              state.remove);
+    entries.cut = addEntry(*menu, "Cu&t", "edit-cut", QKeySequence::Cut, state.cut);
+    entries.copy = addEntry(*menu, "&Copy", "edit-copy", QKeySequence::Copy, state.copy);
+    entries.paste = addEntry(*menu, "&Paste", "edit-paste", QKeySequence::Paste, state.paste);
+    entries.remove = addEntry(*menu, "Delete", "edit-delete", QKeySequence::Delete, state.remove);
     menu->addSeparator();
-    entries.selectAll = addEntry(*menu, QStringLiteral("Выделить всё"), "select-all",
-                                 QKeySequence::SelectAll, state.selectAll);
+    entries.selectAll =
+        addEntry(*menu, "Select All", "select-all", QKeySequence::SelectAll, state.selectAll);
     return entries;
 }
 

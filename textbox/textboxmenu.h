@@ -21,9 +21,16 @@ struct EditMenuState {
     bool selectAll = false;
 };
 
-// A text box's context menu: Undo, Redo, Cut, Copy, Paste, Delete and Select All, in Russian,
-// with the shortcuts that do the same shown beside them and greyed where they would do
-// nothing. The entries do nothing themselves: the box connects them. `parent` owns the menu.
+// The one text of the menu that is the box's own, translated in this context; a program that
+// has the box speak another language gives it through a translator of its own.
+inline constexpr char editMenuContext[] = "textbox::EditMenu";
+inline constexpr char undoTooLargeText[] = "The last edit is too large to undo";
+
+// A text box's context menu: Undo, Redo, Cut, Copy, Paste, Delete and Select All, with the
+// shortcuts that do the same shown beside them and greyed where they would do nothing. The
+// entries' texts are a line edit's, in whatever language Qt's own translations give them (the
+// source's English where none is loaded). The entries do nothing themselves: the box connects
+// them. `parent` owns the menu.
 struct EditMenu {
     QMenu* menu;
     QAction* undo;

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 // The text box: editing by keys, mouse, menu, input methods and screen readers, the same at a
-// few characters and at megabytes, offscreen and (test_textbox_x11) on an X server.
+// few characters and at megabytes, offscreen and (test_textbox_x11) on an X server. Much of the
+// text it edits is Cyrillic on purpose, written as the letters it is: letters beyond Latin-1,
+// shaped from the fonts' Cyrillic tables, beside the rows of emoji and Hebrew.
 #include "markedtext.h"
 #include "sidebyside.h"
 #include "textbox/accessibleevents.h"
 #include "textbox/edithistory.h"
+#include "textbox/linephase.h"
 #include "textbox/textbox.h"
 #include "textbox/textboxaccessible.h"
 #include "textboxwindow.h"
@@ -15,14 +18,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QMimeData>
+#include <QScopeGuard>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -115,6 +126,12 @@ std::vector<LineEditCase> lineEditCases()
     for (int i = 0; i < 90; ++i)
         alphabet += QChar(u'а' + i % 32);
     const QString overCapacity(textbox::EditHistory::defaultCapacity + 1, u'ж');
+
+    // A press, then the pointer a pixel further past the left edge at each step.
+    std::vector<sidebyside::Step> pastTheLeftEdge{press(8)};
+    for (int pixels = 1; pixels <= 60; ++pixels)
+        pastTheLeftEdge.push_back(dragBeyond(-pixels));
+    pastTheLeftEdge.push_back(release());
 
     return {
         // Moving and selecting by character
@@ -328,6 +345,10 @@ std::vector<LineEditCase> lineEditCases()
          {press(int(letters.size()) - 2), dragBeyond(-20, 8), hold(300), dragBeyond(-200, 3),
           release()},
          Short},
+        // Where only a stretch of the text is laid out, each pixel still falls on the character
+        // it falls on in the whole line, which a line edit lays out.
+        {"a drag past the left edge of a scrolled text, pixel by pixel", u"|alpha beta gamma"_s,
+         pastTheLeftEdge, Long},
         // Right-to-left text
         {"hebrew, arrows",
          u"שלום 123|"_s,
@@ -358,7 +379,7 @@ std::vector<LineEditCase> lineEditCases()
           standard(K::MoveToPreviousChar, 40), typed(u"ю"_s, 10), standard(K::MoveToEndOfLine),
           standard(K::MoveToPreviousChar, 40), typed(u"ю"_s, 10)},
          Short},
-        {"a word in view", u"Словарь|"_s, {}},
+        {"a word in view", u"Абвгдеж|"_s, {}},
     };
 }
 
@@ -546,9 +567,9 @@ private Q_SLOTS:
         const MarkedText start = unmark(test.start, before, after);
         const std::vector<sidebyside::Step> steps = oneByOne(test.steps);
         const auto begin = [&](auto& widget, const auto& look) {
-            clipboard->setText(u"буфер"_s);
+            clipboard->setText(u"clipboard"_s);
             if (clipboard->supportsSelection())
-                clipboard->setText(u"выделение"_s, QClipboard::Selection);
+                clipboard->setText(u"primary"_s, QClipboard::Selection);
             widget.setFocus();
             widget.setText(start.text);
             look();
@@ -644,8 +665,8 @@ private Q_SLOTS:
         QTest::keyClick(&box(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box().text(), mebibyte);
 
-        box().setText(u"рак"_s);
-        QCOMPARE(box().text(), u"рак"_s);
+        box().setText(u"жзи"_s);
+        QCOMPARE(box().text(), u"жзи"_s);
         QCOMPARE(box().laidOutStretch(), std::make_pair(0, 3));
         box().setText(mebibyte);
         QCOMPARE(box().text(), mebibyte);
@@ -678,11 +699,11 @@ private Q_SLOTS:
         connect(&box(), &textbox::TextBox::textChanged, this, [&] {
             seen << box().text();
             if (box().text() == u"а"_s)
-                box().setText(u"аневризма"_s); // as the lookup's display does
+                box().setText(u"абвгдежзи"_s); // as a handler completing what is typed may
         });
         QTest::sendKeyEvent(QTest::Click, &box(), Qt::Key_unknown, u"а"_s, Qt::NoModifier);
-        QCOMPARE(seen, QStringList({u"а"_s, u"аневризма"_s}));
-        QCOMPARE(box().text(), u"аневризма"_s);
+        QCOMPARE(seen, QStringList({u"а"_s, u"абвгдежзи"_s}));
+        QCOMPARE(box().text(), u"абвгдежзи"_s);
         QCOMPARE(box().cursorPosition(), 9);
     }
 
@@ -703,6 +724,89 @@ private Q_SLOTS:
         QVERIFY(!accepted(box(), QEvent::KeyPress, key));
         QCOMPARE(stateOf(box()), stateOf(unmark(u"а^б|в"_s)));
         QVERIFY(accepted(box(), QEvent::KeyPress, Qt::Key_Left));
+    }
+
+    // A window's shortcut takes from the box just the keys it takes from a line edit: each key
+    // is pressed in either, in a window with an action or a shortcut on that key. The keys are
+    // those of every standard key sequence on this platform, and those that type, move or edit.
+    void windowShortcutsTakeWhatALineEditLeaves_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<bool>("asAction"); // a window action on the key, or else a QShortcut
+        QList<QKeyCombination> keys;
+        const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
+        for (int i = 0; i < standard.keyCount(); ++i) {
+            const auto which = QKeySequence::StandardKey(standard.value(i));
+            for (const QKeySequence& binding : QKeySequence::keyBindings(which))
+                keys << binding[0];
+        }
+        using Modifiers = Qt::KeyboardModifiers;
+        const Modifiers modifierSets[] = {
+            {},
+            Qt::ShiftModifier,
+            Qt::ControlModifier,
+            Qt::AltModifier,
+            Qt::KeypadModifier,
+            Qt::ControlModifier | Qt::AltModifier, // AltGr
+        };
+        for (const Modifiers modifiers : modifierSets) {
+            // Every letter, as other platforms bind some where this one does not.
+            for (int letter = Qt::Key_A; letter <= Qt::Key_Z; ++letter)
+                keys << QKeyCombination(modifiers, Qt::Key(letter));
+            for (const Qt::Key key :
+                 {Qt::Key_5, Qt::Key_Space, Qt::Key_Period, Qt::Key_Delete, Qt::Key_Backspace,
+                  Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                  Qt::Key_PageUp, Qt::Key_Insert, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
+                  Qt::Key_Tab, Qt::Key_F2})
+                keys << QKeyCombination(modifiers, key);
+        }
+        std::sort(keys.begin(), keys.end(), [](QKeyCombination a, QKeyCombination b) {
+            return a.toCombined() < b.toCombined();
+        });
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        for (const QKeyCombination key : keys) {
+            const QByteArray name = QKeySequence(key).toString(QKeySequence::PortableText).toUtf8();
+            QTest::addRow("%s, action", name.constData()) << key << true;
+            QTest::addRow("%s, shortcut", name.constData()) << key << false;
+        }
+    }
+
+    void windowShortcutsTakeWhatALineEditLeaves()
+    {
+        QFETCH(QKeyCombination, key);
+        QFETCH(bool, asAction);
+        // Whether the window's shortcut goes off as the key is pressed on `focus`.
+        const auto fires = [&](QWidget& focus) {
+            QAction action(window_.get());
+            action.setShortcut(key);
+            QShortcut shortcut(window_.get());
+            if (asAction)
+                window_->addAction(&action);
+            else
+                shortcut.setKey(key);
+            bool fired = false;
+            connect(&action, &QAction::triggered, this, [&] { fired = true; });
+            connect(&shortcut, &QShortcut::activated, this, [&] { fired = true; });
+            focus.setFocus();
+            QTest::keyClick(&focus, key.key(), key.keyboardModifiers());
+            return fired;
+        };
+        // ... on an editor with a selection inside its text, for every key to act on.
+        const auto taken = [&](auto& editor) {
+            editor.setText(u"foo bar baz"_s);
+            editor.setSelection(4, 3);
+            QGuiApplication::clipboard()->setText(u"clipboard"_s);
+            return fires(editor);
+        };
+        QLineEdit line(window_.get());
+        line.show();
+        const bool takenFromLine = taken(line);
+        QCOMPARE(taken(box()), takenFromLine);
+        // Where no editor keeps it, the key is the window's.
+        QWidget bare(window_.get());
+        bare.setFocusPolicy(Qt::StrongFocus);
+        bare.show();
+        QVERIFY(fires(bare));
     }
 
     void tabMovesTheFocusOn()
@@ -809,6 +913,60 @@ private Q_SLOTS:
         menu->close();
     }
 
+    // The entries are a line edit's, texts, accelerators and the shortcuts shown alike, in the
+    // language of Qt's translations where a program loads them, and in English where none is.
+    void contextMenuSpeaksAsALineEdit_data()
+    {
+        QTest::addColumn<QString>("language"); // of Qt's translations loaded, if any
+        QTest::newRow("no translations") << QString();
+        for (const char* language : {"ru", "de", "ja"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void contextMenuSpeaksAsALineEdit()
+    {
+        QFETCH(QString, language);
+        QTranslator qt;
+        if (!language.isEmpty()) {
+            if (!qt.load(QLocale(language), u"qtbase"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QSKIP("Qt's translations for this language are not installed");
+            QVERIFY(QCoreApplication::installTranslator(&qt));
+        }
+        const auto cleanup = qScopeGuard([&] { QCoreApplication::removeTranslator(&qt); });
+        box().setText(u"abc"_s);
+        QLineEdit line;
+        line.setText(u"abc"_s);
+        const auto entries = [](const QMenu& menu) {
+            QStringList texts;
+            for (const QAction* action : menu.actions()) {
+                if (!action->isSeparator())
+                    texts << action->text();
+            }
+            return texts;
+        };
+        const QStringList lineEntries =
+            entries(*std::unique_ptr<QMenu>(line.createStandardContextMenu()));
+        const QStringList boxEntries =
+            entries(*std::unique_ptr<QMenu>(box().createContextMenu(nullptr)));
+        QCOMPARE(boxEntries.size(), lineEntries.size());
+        QStringList texts;
+        for (qsizetype i = 0; i < boxEntries.size(); ++i) {
+            const QString text = boxEntries[i].section(u'\t', 0, 0);
+            QCOMPARE(text, lineEntries[i].section(u'\t', 0, 0));
+            // The shortcut, where the line edit shows one (it names none for Delete).
+            if (lineEntries[i].contains(u'\t'))
+                QCOMPARE(boxEntries[i].section(u'\t', 1), lineEntries[i].section(u'\t', 1));
+            texts << text;
+        }
+        const QStringList english{u"&Undo"_s,  u"&Redo"_s,  u"Cu&t"_s,      u"&Copy"_s,
+                                  u"&Paste"_s, u"Delete"_s, u"Select All"_s};
+        if (language.isEmpty())
+            QCOMPARE(texts, english);
+        for (qsizetype i = 0; !language.isEmpty() && i < texts.size(); ++i)
+            QVERIFY2(texts[i] != english[i], qPrintable(texts[i]));
+    }
+
     // Each entry does what its key does, on the same text.
     void contextMenuActsAsTheKeys_data()
     {
@@ -843,7 +1001,7 @@ private Q_SLOTS:
             QTest::keyClick(&target, Qt::Key_Z);
             target.undo(); // something to redo, and to undo still
             target.setSelection(int(before.size()) + 1, 2);
-            QGuiApplication::clipboard()->setText(u"буфер"_s);
+            QGuiApplication::clipboard()->setText(u"clipboard"_s);
         };
         textbox::TextBox& byKeys = window_->other;
         prepare(byKeys);
@@ -956,10 +1114,10 @@ private Q_SLOTS:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box());
         QVERIFY(accessible);
         QCOMPARE(accessible->role(), QAccessible::EditableText);
-        QCOMPARE(accessible->text(QAccessible::Name), u"Введите термин"_s); // the tooltip
-        QCOMPARE(accessible->text(QAccessible::Description), u"Введите термин"_s);
-        box().setAccessibleName(u"Поиск"_s);
-        QCOMPARE(accessible->text(QAccessible::Name), u"Поиск"_s);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Type a word"_s); // the tooltip
+        QCOMPARE(accessible->text(QAccessible::Description), u"Type a word"_s);
+        box().setAccessibleName(u"Search"_s);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Search"_s);
         const QAccessible::State state = accessible->state();
         QVERIFY(state.editable);
         QVERIFY(state.focusable);
@@ -967,13 +1125,13 @@ private Q_SLOTS:
         QVERIFY(!state.passwordEdit);
         QVERIFY(!state.readOnly);
 
-        box().setText(fourMebibytes + u"конец"_s);
+        box().setText(fourMebibytes + u"клмно"_s);
         QVERIFY(!accessible->state().passwordEdit);
         QAccessibleTextInterface* text = accessible->textInterface();
         QVERIFY(text);
         QCOMPARE(text->characterCount(), fourMebibytes.size() + 5);
         QCOMPARE(text->text(int(fourMebibytes.size()) - 1, int(fourMebibytes.size()) + 2),
-                 u"жко"_s);
+                 u"жкл"_s);
         QCOMPARE(text->cursorPosition(), box().text().size());
         text->setCursorPosition(3);
         QCOMPARE(box().cursorPosition(), 3);
@@ -1151,6 +1309,51 @@ private Q_SLOTS:
         QVERIFY(box().laidOutStretch().second < 4096); // at the start again
     }
 
+    // Where a position lies past a whole pixel is where it lies in the whole line laid out, as
+    // a line edit lays it out, at positions asked for in any order, and after edits.
+    void fractionsFollowTheWholeLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("editAt"); // where text is inserted halfway, if anywhere
+        const QString words = padding(u"абв где ёжз ийк "_s, 5000);
+        const QString tabs = padding(u"аб\tвгд е "_s, 5000);
+        QTest::newRow("words") << words << -1;
+        QTest::newRow("tabs") << tabs << -1;
+        QTest::newRow("an edit near the start") << words << 10;
+        QTest::newRow("an edit halfway") << words << 2600;
+        QTest::newRow("an edit among tabs") << tabs << 1200;
+    }
+
+    void fractionsFollowTheWholeLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, editAt);
+        const auto check = [&](textbox::LinePhase& phase) {
+            QTextLayout whole(text, box().font());
+            whole.beginLayout();
+            const QTextLine line = whole.createLine();
+            whole.endLayout();
+            for (const int position : {4000, 100, 2500, 4999, 2000, 513, 3000, 3001, 0}) {
+                const qreal x = line.cursorToX(position);
+                const qreal expected = x - std::floor(x);
+                const qreal fraction = phase.at(text, position);
+                const qreal apart = std::abs(fraction - expected);
+                QVERIFY2(
+                    std::min(apart, 1 - apart) < 0.02,
+                    qPrintable(u"at %1: %2, the whole line's %3"_s.arg(position).arg(fraction).arg(
+                        expected)));
+            }
+        };
+        textbox::LinePhase phase;
+        phase.setFont(box().font());
+        check(phase);
+        if (editAt >= 0) {
+            text.insert(editAt, u"жж ж"_s);
+            phase.edited(editAt);
+            check(phase);
+        }
+    }
+
     void theStretchNeverCutsACluster_data()
     {
         QTest::addColumn<QString>("unit");
@@ -1181,7 +1384,7 @@ private Q_SLOTS:
         palette.setColor(QPalette::Highlight, Qt::red);
         palette.setColor(QPalette::HighlightedText, Qt::green);
         box().setPalette(palette);
-        box().setText(u"Словарь терминов"_s);
+        box().setText(u"Абвгдеж зийклмн"_s);
         box().deselect();
         const auto has = [&](QColor color) {
             const QImage image = box().grab().toImage();

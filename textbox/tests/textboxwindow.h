@@ -15,7 +15,7 @@ public:
     {
         setFixedSize(423, 60);
         box.setGeometry(8, 8, 409, 19);
-        box.setToolTip(QStringLiteral("Введите термин"));
+        box.setToolTip(QStringLiteral("Type a word"));
         box.setAccessibleDescription(box.toolTip());
         other.setGeometry(8, 32, 409, 19);
         setTabOrder(&box, &other);
