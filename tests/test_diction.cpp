@@ -367,7 +367,7 @@ private Q_SLOTS:
         // The message waits for the user; the program does not.
         QMessageBox* box = nullptr;
         QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
-        QVERIFY2(box->text().contains(u"xdg-open"_s), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(FakeOpener::program()), qPrintable(box->text()));
         QCOMPARE(box->windowTitle(), windows::programTitle);
         QVERIFY(!box->parent()); // no window that goes takes the message along
         QCOMPARE(state(), before);
