@@ -316,7 +316,7 @@ bool Form::event(QEvent* event)
         // the compositor to activate this window once more.
         if (desktop::blockedByModal(*this))
             QMetaObject::invokeMethod(
-                this, [] { desktop::bringModalForward(); }, Qt::QueuedConnection);
+                this, [] { desktop::raiseModalOnScreen(); }, Qt::QueuedConnection);
         else if (state_ == FormState::Shown)
             Q_EMIT windowActivated();
         break;
