@@ -22,6 +22,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -508,6 +512,67 @@ private Q_SLOTS:
         QVERIFY2(end - closed > 9000 && end - closed < 12000,
                  qPrintable(QString::number(end - closed)));
     }
+#ifdef Q_OS_WIN
+    void windowsSessionEnd_data()
+    {
+        QTest::addColumn<bool>("aboutOpen");
+        QTest::addColumn<bool>("sessionEnds");
+        QTest::newRow("the dictionary, the session ends") << false << true;
+        QTest::newRow("About open, the session ends") << true << true;
+        QTest::newRow("the dictionary, the end called off") << false << false;
+    }
+
+    void windowsSessionEnd()
+    {
+        // Windows asks every top-level window whether the session may end, and then tells
+        // them whether it does; once told it does, the process has no time left.
+        if (QGuiApplication::platformName() != u"windows"_s)
+            QSKIP("the session's messages reach real windows only");
+        QFETCH(bool, aboutOpen);
+        QFETCH(bool, sessionEnds);
+        QElapsedTimer clock;
+        LRESULT answer = -1;
+        bool dictionaryWent = false;
+        bool closingWindowShown = false;
+        qint64 told = -1;
+        const auto endTheSession = [&](WId window) {
+            answer = SendMessageW(HWND(window), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+            dictionaryWent = !findWindow<Diction>() && !findWindow<about>();
+            EndLog* closing = findWindow<EndLog>();
+            closingWindowShown = closing && closing->isVisible();
+            told = clock.elapsed();
+            SendMessageW(closing ? HWND(closing->winId()) : HWND(window), WM_ENDSESSION,
+                         sessionEnds, ENDSESSION_LOGOFF);
+        };
+        QTimer::singleShot(0, qApp, [&] {
+            logo& splash = forms::form<logo>();
+            splash.Timer1_Timer();
+            splash.Timer1_Timer();
+            Diction* dictionary = findWindow<Diction>();
+            QVERIFY(dictionary);
+            if (!aboutOpen) {
+                endTheSession(dictionary->winId());
+                return;
+            }
+            whenModalOpens([&](QWidget& dialog) { endTheSession(dialog.winId()); });
+            dictionary->Oprogramme.trigger();
+        });
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, this, [] { QCoreApplication::exit(2); });
+        stuck.start(20000);
+        clock.start();
+        QCOMPARE(runtime_->run<logo>(), EXIT_SUCCESS);
+        const qint64 end = clock.elapsed();
+        QCOMPARE(answer, LRESULT(TRUE));
+        QVERIFY(dictionaryWent);
+        QVERIFY(closingWindowShown);
+        if (sessionEnds)
+            QVERIFY2(end - told < 1000, qPrintable(QString::number(end - told)));
+        else
+            QVERIFY2(end - told > 9000, qPrintable(QString::number(end - told)));
+    }
+#endif
 };
 
 FORMS_TEST_MAIN(FramingTest)
