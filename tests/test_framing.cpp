@@ -573,6 +573,78 @@ private Q_SLOTS:
             QVERIFY2(end - told > 9000, qPrintable(QString::number(end - told)));
     }
 #endif
+
+#ifdef Q_OS_WIN
+    void windowStylesOnWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<qint64>("present");
+        QTest::addColumn<qint64>("absent");
+        QTest::addColumn<qint64>("presentExtended");
+        QTest::addColumn<qint64>("absentExtended");
+        // Fixed single: a title bar with the window menu and the close box, no minimise or
+        // maximise box, no sizing border. None: no frame of any kind. A taskbar button for the
+        // dictionary and the dialog, none for the other two.
+        const qint64 fixed = WS_CAPTION | WS_SYSMENU;
+        const qint64 unsizable = WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX;
+        const qint64 frameless = WS_POPUP;
+        const qint64 noFrame = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_DLGFRAME | WS_BORDER;
+        const qint64 noTaskbarButton = WS_EX_TOOLWINDOW;
+        QTest::newRow("splash") << u"logo"_s << frameless << noFrame << noTaskbarButton
+                                << qint64(WS_EX_APPWINDOW);
+        QTest::newRow("dictionary")
+            << u"Diction"_s << fixed << unsizable << qint64(0) << noTaskbarButton;
+        // Owned by the dictionary, it has a button of its own only by asking for one.
+        QTest::newRow("About") << u"about"_s << fixed << unsizable << qint64(WS_EX_APPWINDOW)
+                               << noTaskbarButton;
+        QTest::newRow("closing window")
+            << u"EndLog"_s << frameless << noFrame << noTaskbarButton << qint64(WS_EX_APPWINDOW);
+    }
+
+    void windowStylesOnWindows()
+    {
+        // What Windows draws comes from the native window's styles, not from Qt's flags.
+        if (QGuiApplication::platformName() != u"windows"_s)
+            QSKIP("only the windows platform makes native windows");
+        QFETCH(QString, window);
+        QFETCH(qint64, present);
+        QFETCH(qint64, absent);
+        QFETCH(qint64, presentExtended);
+        QFETCH(qint64, absentExtended);
+        qint64 style = 0;
+        qint64 extended = 0;
+        const auto read = [&](QWidget& shown) {
+            static_cast<void>(QTest::qWaitForWindowExposed(&shown));
+            style = GetWindowLongPtrW(HWND(shown.winId()), GWL_STYLE);
+            extended = GetWindowLongPtrW(HWND(shown.winId()), GWL_EXSTYLE);
+        };
+        if (window == u"logo") {
+            forms::form<logo>().Show();
+            read(forms::form<logo>());
+        } else if (window == u"EndLog") {
+            forms::form<EndLog>().Show();
+            read(forms::form<EndLog>());
+        } else {
+            Diction& dictionary = forms::form<Diction>();
+            dictionary.Show();
+            if (window == u"Diction") {
+                read(dictionary);
+            } else {
+                whenModalOpens([&](QWidget& dialog) {
+                    read(dialog);
+                    dialog.close();
+                });
+                dictionary.Oprogramme.trigger();
+            }
+        }
+        const auto hex = [](qint64 bits) -> QString {
+            return u"0x"_s + QString::number(bits, 16);
+        };
+        QVERIFY2((style & present) == present && !(style & absent), qPrintable(hex(style)));
+        QVERIFY2((extended & presentExtended) == presentExtended && !(extended & absentExtended),
+                 qPrintable(hex(extended)));
+    }
+#endif
 };
 
 FORMS_TEST_MAIN(FramingTest)
