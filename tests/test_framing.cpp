@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-// The splash at start-up, the closing window, and the end of the program, offscreen.
+// The splash at start-up, the closing window, and the end of the program, offscreen; on the
+// windows platform also the native windows' styles and the end of a Windows session.
 #include "forms/runtime.h"
 #include "support/fakeopener.h"
 #include "support/freshruntime.h"
