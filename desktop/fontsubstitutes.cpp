@@ -13,13 +13,16 @@ namespace {
 
 struct Substitute {
     const char* face;
-    std::array<const char*, 3> candidates; // metric-compatible first
+    std::array<const char*, 4> candidates; // metric-compatible first
 };
 
 // Liberation Sans has Arial's metrics; DejaVu Sans is wider and heavier, which suits the
-// black face best of what a free desktop is sure to have.
+// black face best of what a free desktop is sure to have. Windows' own MS Sans Serif is a
+// bitmap face in the system's code page alone, without Cyrillic outside Cyrillic systems;
+// Microsoft Sans Serif, the same design in outline with Cyrillic, is on every Windows.
 constexpr std::array substitutes = {
-    Substitute{"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+    Substitute{"MS Sans Serif",
+               {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"}},
     Substitute{"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
     Substitute{"Arial Black", {"DejaVu Sans", "Liberation Sans", "Arimo"}},
 };
@@ -43,6 +46,8 @@ QStringList installFontSubstitutes()
             continue;
         bool mapped = false;
         for (const char* candidate : substitute.candidates) {
+            if (!candidate)
+                break; // a shorter list
             const QString family = QString::fromLatin1(candidate);
             if (hasCyrillic(family)) {
                 QFont::insertSubstitution(face, family);

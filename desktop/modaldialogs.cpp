@@ -41,6 +41,15 @@ void bringModalForward()
     modal->activateWindow();
 }
 
+void raiseModalOnScreen()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal->isMinimized())
+        return;
+    modal->raise();
+    modal->activateWindow();
+}
+
 void keepDialogInView(QWidget& window)
 {
     if (window.isMinimized()) {

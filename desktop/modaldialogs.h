@@ -18,6 +18,11 @@ bool blockedByModal(const QWidget& window);
 // Brings the open modal window back into view: restored if minimised, raised and focused.
 void bringModalForward();
 
+// Brings the open modal window forward over a window it blocks that the window system has
+// activated, unless the dialog is minimised: the system activates the window underneath as the
+// dialog goes down, and the dialog takes that window down with it instead.
+void raiseModalOnScreen();
+
 // Call once `window`'s state has changed. A dialog minimised on its own takes the window it
 // belongs to (its transient parent) down with it; a window back on screen behind an open
 // dialog brings the dialog with it.

@@ -8,6 +8,7 @@
 #include "desktop/modaldialogs.h"
 #include "desktop/motifhints.h"
 #include "desktop/screencentring.h"
+#include "desktop/taskbarbutton.h"
 #include "look/fonts.h"
 
 #include <QApplication>
@@ -288,6 +289,8 @@ void Form::setTransientParent(Form& parent)
 {
     create(); // the window, to carry the hint from its first mapping on
     windowHandle()->setTransientParent(parent.windowHandle());
+    if (showInTaskbar_)
+        desktop::keepTaskbarButton(*windowHandle());
 }
 
 void Form::closeEvent(QCloseEvent* event)
@@ -316,7 +319,7 @@ bool Form::event(QEvent* event)
         // the compositor to activate this window once more.
         if (desktop::blockedByModal(*this))
             QMetaObject::invokeMethod(
-                this, [] { desktop::bringModalForward(); }, Qt::QueuedConnection);
+                this, [] { desktop::raiseModalOnScreen(); }, Qt::QueuedConnection);
         else if (state_ == FormState::Shown)
             Q_EMIT windowActivated();
         break;
@@ -342,8 +345,9 @@ void Form::applyWindowFlags(ShowMode mode)
         const Qt::WindowType type = !showInTaskbar_           ? Qt::Tool
                                     : mode == ShowMode::Modal ? Qt::Dialog
                                                               : Qt::Window;
+        // Of a fixed size, it has no sizing border either (on Windows).
         flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                Qt::WindowCloseButtonHint;
+                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
         if (maxButton_)
             flags |= Qt::WindowMaximizeButtonHint;
         if (minButton_)

@@ -6,6 +6,7 @@
 #include "forms/error.h"
 #include "forms/form.h"
 #include "forms/keys.h"
+#include "forms/listboxrows.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@ ListBox::ListBox(Form& form, QAnyStringView name)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
+    setItemDelegate(new ListBoxRows(this));
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -3,6 +3,7 @@
 
 #include "forms/runtime.h"
 
+#include "desktop/sessionendwatcher.h"
 #include "desktop/terminationsignals.h"
 #include "desktop/windowdestroywatcher.h"
 #include "forms/application.h"
@@ -31,6 +32,7 @@ bool platformShowsWindows()
 
 Runtime::Runtime()
     : signals_(std::make_unique<desktop::TerminationSignals>())
+    , sessionEnd_(std::make_unique<desktop::SessionEndWatcher>([this] { endSession(); }))
     , destroyWatcher_(std::make_unique<desktop::WindowDestroyWatcher>(
           [this](WId window) { windowDestroyed(window); }))
 {

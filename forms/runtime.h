@@ -17,6 +17,7 @@
 class QMessageBox;
 
 namespace desktop {
+class SessionEndWatcher;
 class TerminationSignals;
 class WindowDestroyWatcher;
 } // namespace desktop
@@ -130,6 +131,7 @@ private:
     QString programTitle_;
     std::vector<QPointer<QMessageBox>> warnings_;
     std::unique_ptr<desktop::TerminationSignals> signals_;
+    std::unique_ptr<desktop::SessionEndWatcher> sessionEnd_;
     std::unique_ptr<desktop::WindowDestroyWatcher> destroyWatcher_;
     int exitStatus_ = 0;
     bool running_ = false;

@@ -83,8 +83,13 @@ private Q_SLOTS:
             QCOMPARE(dialog.windowTitle(), u"О программе..."_s);
             QCOMPARE(dialog.clientArea()->size(), QSize(449, 338));
             const QPoint screenCentre = dialog.screen()->availableGeometry().center();
-            // The window's frame, when it has one, shifts its client area by a pixel or two.
-            QVERIFY((dialog.geometry().center() - screenCentre).manhattanLength() <= 4);
+            // Centred with its frame, which on Windows puts the client area below the centre.
+            const QRect frame = dialog.frameGeometry();
+            QVERIFY2((frame.center() - screenCentre).manhattanLength() <= 1,
+                     qPrintable(u"frame %1,%2 %3x%4"_s.arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())));
             QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
             QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
             const auto art = [](int size) {

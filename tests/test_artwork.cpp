@@ -4,14 +4,20 @@
 // The artwork as the files under resources/ hold it. The program icon: one 16-colour picture
 // drawn at 32 x 32 and 16 x 16, in an .ico of two 4-bit images and in PNGs. The pictures:
 // baseline JFIF files, each also drawn at twice the size for high-density screens.
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
 
 #include <cmath>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -224,6 +230,57 @@ private Q_SLOTS:
         }
     }
 
+#ifdef Q_OS_WIN
+    void programFileCarriesTheIconAndTheVersionBlock()
+    {
+        // The built diction.exe, which Qt puts beside the tests, as Explorer reads it.
+        const QString program = QCoreApplication::applicationDirPath() + u"/diction.exe"_s;
+        const std::wstring path = program.toStdWString();
+        const HMODULE file = LoadLibraryExW(
+            path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        QVERIFY2(file, qPrintable(program));
+        const auto release = qScopeGuard([file] { FreeLibrary(file); });
+        const auto resourceBytes = [&](const wchar_t* name, const wchar_t* type) {
+            const HRSRC found = FindResourceW(file, name, type);
+            const HGLOBAL loaded = found ? LoadResource(file, found) : nullptr;
+            return loaded ? QByteArray(static_cast<const char*>(LockResource(loaded)),
+                                       qsizetype(SizeofResource(file, found)))
+                          : QByteArray();
+        };
+        // The icon group lists the .ico's images, each stored byte for byte.
+        QFile icoFile(resource(u"icons/diction.ico"_s));
+        QVERIFY(icoFile.open(QIODevice::ReadOnly));
+        const QByteArray ico = icoFile.readAll();
+        const QByteArray group = resourceBytes(L"IDI_ICON1", RT_GROUP_ICON);
+        QVERIFY(group.size() >= 6);
+        QCOMPARE(group.left(6), ico.left(6));
+        for (int i = 0; i < word(ico, 4); ++i) {
+            const qsizetype entry = 6 + 16 * i;  // in the .ico
+            const qsizetype listed = 6 + 14 * i; // in the group: an id for the offset
+            QVERIFY(group.size() >= listed + 14);
+            QCOMPARE(group.mid(listed, 12), ico.mid(entry, 12));
+            const QByteArray image =
+                resourceBytes(MAKEINTRESOURCEW(word(group, listed + 12)), RT_ICON);
+            QCOMPARE(image, ico.mid(dword(ico, entry + 12), dword(ico, entry + 8)));
+        }
+        // The version block's numbers, and the dictionary's title and the version among its
+        // texts (the Windows build check reads each text back by its name).
+        const QByteArray version = resourceBytes(MAKEINTRESOURCEW(1), RT_VERSION);
+        const qsizetype fixed =
+            version.indexOf(QByteArray::fromHex("bd04effe")); // VS_FIXEDFILEINFO
+        QVERIFY(fixed > 0);
+        const quint32 major = DICTION_VERSION_MAJOR;
+        const quint32 minor = DICTION_VERSION_MINOR;
+        QCOMPARE(dword(version, fixed + 8), (major << 16) | minor);  // file version
+        QCOMPARE(dword(version, fixed + 16), (major << 16) | minor); // product version
+        for (const QString& text :
+             {QStringLiteral(DICTION_DESCRIPTION), QStringLiteral(DICTION_VERSION)}) {
+            const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+            QVERIFY2(version.contains(utf16), qPrintable(text));
+        }
+    }
+#endif
+
     void icoMatchesThePngs_data()
     {
         QTest::addColumn<int>("size");
@@ -311,7 +368,10 @@ private Q_SLOTS:
 
     // A double-size picture is the same picture: reduced, it stays close to the ordinary one,
     // and the file states twice the density, so that both print at the same size.
-    void doubleSizePicturesShowTheSameScene_data() { addPictureRows(); }
+    void doubleSizePicturesShowTheSameScene_data()
+    {
+        addPictureRows();
+    }
 
     void doubleSizePicturesShowTheSameScene()
     {
@@ -340,7 +400,10 @@ private Q_SLOTS:
 
     // A double-size picture is drawn at its size, not enlarged from the ordinary one: it holds
     // detail that no enlargement has.
-    void doubleSizePicturesAreDrawnNotEnlarged_data() { addPictureRows(); }
+    void doubleSizePicturesAreDrawnNotEnlarged_data()
+    {
+        addPictureRows();
+    }
 
     void doubleSizePicturesAreDrawnNotEnlarged()
     {

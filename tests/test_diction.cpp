@@ -18,6 +18,8 @@
 #include "windows/title.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +92,26 @@ private Q_SLOTS:
         QCOMPARE(window().Oprogramme.text(), u"О программе..."_s);
         QCOMPARE(window().Label4.text(), windows::SiteAddress);
         QCOMPARE(window().Label6.text(), windows::copyrightLine);
+    }
+
+    void termListRowsAreListBoxRows()
+    {
+        // The search's term stands out while the user types in the search box, and every row
+        // is a line of text high, whatever the style draws item views with.
+        typeText(&window().Edit1, u"ане"_s);
+        QCOMPARE(QApplication::focusWidget(), &window().Edit1);
+        forms::ListBox& list = window().List1;
+        const QRect row = list.visualItemRect(list.currentItem());
+        QVERIFY2(row.height() <= qCeil(QFontMetricsF(list.font()).height()),
+                 qPrintable(QString::number(row.height())));
+        const QImage drawn = list.viewport()->grab().toImage();
+        const qreal ratio = drawn.devicePixelRatio();
+        // Right of the text, and clear of a focus frame.
+        const QPoint inside = row.topRight() + QPoint(-row.width() / 4, row.height() / 2);
+        QCOMPARE(drawn.pixelColor(inside * ratio),
+                 list.palette().color(QPalette::Active, QPalette::Highlight));
+        const QPoint above = inside - QPoint(0, row.height()); // the found term ends the view
+        QCOMPARE(drawn.pixelColor(above * ratio), list.palette().color(QPalette::Base));
     }
 
     void typingSelectsAndEmptiesTheDefinition()
@@ -434,7 +457,7 @@ private Q_SLOTS:
         // The message waits for the user; the program does not.
         QMessageBox* box = nullptr;
         QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
-        QVERIFY2(box->text().contains(u"xdg-open"_s), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(FakeOpener::program()), qPrintable(box->text()));
         QCOMPARE(box->windowTitle(), windows::programTitle);
         QVERIFY(!box->parent()); // no window that goes takes the message along
         QCOMPARE(state(), before);

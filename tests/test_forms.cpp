@@ -29,6 +29,10 @@
 
 #include <csignal>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -812,6 +816,9 @@ private Q_SLOTS:
         const qint64 pid = forms::Shell(u"explorer \"http://x.test/a b\" $(reboot);ls"_s);
         QVERIFY(pid > 0);
         QCOMPARE(opener.launches(2), QStringList({u"http://x.test/a b"_s, u"$(reboot);ls"_s}));
+#ifdef Q_OS_WIN
+        QCOMPARE(opener.shows(1), QList<int>{SW_SHOWMINIMIZED}); // window style 2
+#endif
     }
 
     void shellReportsAMissingProgram()

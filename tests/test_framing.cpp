@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Издательство «Патоморф»
 // SPDX-License-Identifier: MIT
 
-// The splash at start-up, the closing window, and the end of the program, offscreen.
+// The splash at start-up, the closing window, and the end of the program, offscreen; on the
+// windows platform also the native windows' styles and the end of a Windows session.
 #include "forms/runtime.h"
 #include "support/fakeopener.h"
 #include "support/freshruntime.h"
@@ -21,6 +22,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -508,6 +513,139 @@ private Q_SLOTS:
         QVERIFY2(end - closed > 9000 && end - closed < 12000,
                  qPrintable(QString::number(end - closed)));
     }
+#ifdef Q_OS_WIN
+    void windowsSessionEnd_data()
+    {
+        QTest::addColumn<bool>("aboutOpen");
+        QTest::addColumn<bool>("sessionEnds");
+        QTest::newRow("the dictionary, the session ends") << false << true;
+        QTest::newRow("About open, the session ends") << true << true;
+        QTest::newRow("the dictionary, the end called off") << false << false;
+    }
+
+    void windowsSessionEnd()
+    {
+        // Windows asks every top-level window whether the session may end, and then tells
+        // them whether it does; once told it does, the process has no time left.
+        if (QGuiApplication::platformName() != u"windows"_s)
+            QSKIP("the session's messages reach real windows only");
+        QFETCH(bool, aboutOpen);
+        QFETCH(bool, sessionEnds);
+        QElapsedTimer clock;
+        LRESULT answer = -1;
+        bool dictionaryWent = false;
+        bool closingWindowShown = false;
+        qint64 told = -1;
+        const auto endTheSession = [&](WId window) {
+            answer = SendMessageW(HWND(window), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+            dictionaryWent = !findWindow<Diction>() && !findWindow<about>();
+            EndLog* closing = findWindow<EndLog>();
+            closingWindowShown = closing && closing->isVisible();
+            told = clock.elapsed();
+            SendMessageW(closing ? HWND(closing->winId()) : HWND(window), WM_ENDSESSION,
+                         sessionEnds, ENDSESSION_LOGOFF);
+        };
+        QTimer::singleShot(0, qApp, [&] {
+            logo& splash = forms::form<logo>();
+            splash.Timer1_Timer();
+            splash.Timer1_Timer();
+            Diction* dictionary = findWindow<Diction>();
+            QVERIFY(dictionary);
+            if (!aboutOpen) {
+                endTheSession(dictionary->winId());
+                return;
+            }
+            whenModalOpens([&](QWidget& dialog) { endTheSession(dialog.winId()); });
+            dictionary->Oprogramme.trigger();
+        });
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, this, [] { QCoreApplication::exit(2); });
+        stuck.start(20000);
+        clock.start();
+        QCOMPARE(runtime_->run<logo>(), EXIT_SUCCESS);
+        const qint64 end = clock.elapsed();
+        QCOMPARE(answer, LRESULT(TRUE));
+        QVERIFY(dictionaryWent);
+        QVERIFY(closingWindowShown);
+        if (sessionEnds)
+            QVERIFY2(end - told < 1000, qPrintable(QString::number(end - told)));
+        else
+            QVERIFY2(end - told > 9000, qPrintable(QString::number(end - told)));
+    }
+#endif
+
+#ifdef Q_OS_WIN
+    void windowStylesOnWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<qint64>("present");
+        QTest::addColumn<qint64>("absent");
+        QTest::addColumn<qint64>("presentExtended");
+        QTest::addColumn<qint64>("absentExtended");
+        // Fixed single: a title bar with the window menu and the close box, no minimise or
+        // maximise box, no sizing border. None: no frame of any kind. A taskbar button for the
+        // dictionary and the dialog, none for the other two.
+        const qint64 fixed = WS_CAPTION | WS_SYSMENU;
+        const qint64 unsizable = WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX;
+        const qint64 frameless = WS_POPUP;
+        const qint64 noFrame = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_DLGFRAME | WS_BORDER;
+        const qint64 noTaskbarButton = WS_EX_TOOLWINDOW;
+        QTest::newRow("splash") << u"logo"_s << frameless << noFrame << noTaskbarButton
+                                << qint64(WS_EX_APPWINDOW);
+        QTest::newRow("dictionary")
+            << u"Diction"_s << fixed << unsizable << qint64(0) << noTaskbarButton;
+        // Owned by the dictionary, it has a button of its own only by asking for one.
+        QTest::newRow("About") << u"about"_s << fixed << unsizable << qint64(WS_EX_APPWINDOW)
+                               << noTaskbarButton;
+        QTest::newRow("closing window")
+            << u"EndLog"_s << frameless << noFrame << noTaskbarButton << qint64(WS_EX_APPWINDOW);
+    }
+
+    void windowStylesOnWindows()
+    {
+        // What Windows draws comes from the native window's styles, not from Qt's flags.
+        if (QGuiApplication::platformName() != u"windows"_s)
+            QSKIP("only the windows platform makes native windows");
+        QFETCH(QString, window);
+        QFETCH(qint64, present);
+        QFETCH(qint64, absent);
+        QFETCH(qint64, presentExtended);
+        QFETCH(qint64, absentExtended);
+        qint64 style = 0;
+        qint64 extended = 0;
+        const auto read = [&](QWidget& shown) {
+            static_cast<void>(QTest::qWaitForWindowExposed(&shown));
+            style = GetWindowLongPtrW(HWND(shown.winId()), GWL_STYLE);
+            extended = GetWindowLongPtrW(HWND(shown.winId()), GWL_EXSTYLE);
+        };
+        if (window == u"logo") {
+            forms::form<logo>().Show();
+            read(forms::form<logo>());
+        } else if (window == u"EndLog") {
+            forms::form<EndLog>().Show();
+            read(forms::form<EndLog>());
+        } else {
+            Diction& dictionary = forms::form<Diction>();
+            dictionary.Show();
+            if (window == u"Diction") {
+                read(dictionary);
+            } else {
+                whenModalOpens([&](QWidget& dialog) {
+                    read(dialog);
+                    dialog.close();
+                });
+                dictionary.Oprogramme.trigger();
+            }
+        }
+        const auto hex = [](qint64 bits) -> QString {
+            return u"0x"_s + QString::number(bits, 16);
+        };
+        QVERIFY2((style & present) == present && !(style & absent), qPrintable(hex(style)));
+        QVERIFY2((extended & presentExtended) == presentExtended && !(extended & absentExtended),
+                 qPrintable(hex(extended)));
+    }
+#endif
 };
 
 FORMS_TEST_MAIN(FramingTest)

@@ -281,7 +281,11 @@ void LineView::draw(QPainter& painter, const QPalette& palette, qsizetype select
         range.format.setForeground(palette.brush(QPalette::HighlightedText));
         selections << range;
     }
-    const QPointF origin(area_.left() - viewLeft_ + fraction_, area_.top());
+    // The baseline stays where the font puts it, as in a line edit, also for a line set wholly
+    // in a fallback font with another ascent (Hebrew in a font without it): the text does not
+    // move up or down as it is typed.
+    const int rise = qRound(layout_.lineAt(0).ascent()) - QFontMetrics(font_).ascent();
+    const QPointF origin(area_.left() - viewLeft_ + fraction_, area_.top() - rise);
     painter.setPen(palette.color(QPalette::Text));
     layout_.draw(&painter, origin, selections);
     if (caretShown && preedit_.cursor >= 0)

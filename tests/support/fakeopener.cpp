@@ -3,6 +3,8 @@
 
 #include "support/fakeopener.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -10,6 +12,13 @@ FakeOpener::FakeOpener(bool present)
     : savedPath_(qgetenv("PATH"))
 {
     if (present) {
+#ifdef Q_OS_WIN
+        // Built beside the tests, as Qt puts a Windows build's programs in one folder.
+        const QString standIn =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/fake_explorer.exe");
+        if (!QFile::copy(standIn, dir_.filePath(QStringLiteral("explorer.exe"))))
+            qFatal("cannot copy the stand-in opener %s", qPrintable(standIn));
+#else
         QFile script(dir_.filePath(QStringLiteral("xdg-open")));
         if (!script.open(QIODevice::WriteOnly))
             qFatal("cannot write the stand-in opener");
@@ -17,8 +26,9 @@ FakeOpener::FakeOpener(bool present)
         script.write("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> \"${0%/*}/launches\"\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
     }
-    qputenv("PATH", QFile::encodeName(dir_.path()));
+    qputenv("PATH", QFile::encodeName(QDir::toNativeSeparators(dir_.path())));
 }
 
 FakeOpener::~FakeOpener()
@@ -26,13 +36,22 @@ FakeOpener::~FakeOpener()
     qputenv("PATH", savedPath_);
 }
 
-QStringList FakeOpener::launches(int expected) const
+QString FakeOpener::program()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("explorer");
+#else
+    return QStringLiteral("xdg-open");
+#endif
+}
+
+QStringList FakeOpener::lines(const QString& name, int expected) const
 {
     QStringList lines;
     // Too few after the wait is for the caller to report.
     static_cast<void>(QTest::qWaitFor(
         [&] {
-            QFile file(dir_.filePath(QStringLiteral("launches")));
+            QFile file(dir_.filePath(name));
             if (!file.open(QIODevice::ReadOnly))
                 return false;
             lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -40,4 +59,17 @@ QStringList FakeOpener::launches(int expected) const
         },
         5000));
     return lines;
+}
+
+QStringList FakeOpener::launches(int expected) const
+{
+    return lines(QStringLiteral("launches"), expected);
+}
+
+QList<int> FakeOpener::shows(int expected) const
+{
+    QList<int> states;
+    for (const QString& line : lines(QStringLiteral("shows"), expected))
+        states << line.toInt();
+    return states;
 }
