@@ -19,8 +19,6 @@
 namespace forms {
 namespace {
 
-Runtime* current = nullptr;
-
 bool platformShowsWindows()
 {
     const QString platform = QGuiApplication::platformName();
@@ -34,9 +32,7 @@ Runtime::Runtime()
     , destroyWatcher_(std::make_unique<desktop::WindowDestroyWatcher>(
           [this](WId window) { windowDestroyed(window); }))
 {
-    Q_ASSERT_X(!current, "forms::Runtime", "one run time at a time");
     Q_ASSERT_X(Application::instance(), "forms::Runtime", "the program's application first");
-    current = this;
     displayVisible_ = platformShowsWindows();
     report_ = [this](const QString& message) {
         QMessageBox box(QMessageBox::Critical, programTitle_, message, QMessageBox::Ok);
@@ -52,32 +48,18 @@ Runtime::Runtime()
 Runtime::~Runtime()
 {
     // Forms still here (a test's leftovers, the end of a failed run) go without events.
-    std::vector<Form*> all;
-    for (const auto& [type, form] : forms_)
-        all.push_back(form);
-    for (const QPointer<Form>& form : unloaded_) {
-        if (form)
-            all.push_back(form);
-    }
-    forms_.clear();
+    const std::vector<Form*> all = std::exchange(forms_, {});
     loaded_.clear();
     unloaded_.clear();
     for (Form* form : all) {
         disconnect(form, nullptr, this, nullptr);
         delete form;
     }
-    current = nullptr;
 }
 
-Runtime& Runtime::instance()
+void Runtime::follow(Form* form)
 {
-    Q_ASSERT_X(current, "forms::Runtime", "create the run time before any form");
-    return *current;
-}
-
-void Runtime::adopt(std::type_index type, Form* form)
-{
-    forms_.emplace(type, form);
+    forms_.push_back(form);
     form->setProgramTitle(programTitle_);
     connect(form, &Form::loaded, this, [this, form] { formLoaded(form); });
     connect(form, &Form::shown, this, [this, form] { activate(form); });
@@ -86,13 +68,8 @@ void Runtime::adopt(std::type_index type, Form* form)
     connect(form, &Form::modalFinished, this, &Runtime::modalFinished);
     connect(form, &Form::unloaded, this, [this, form] { formUnloaded(form); });
     connect(form, &Form::failed, this, &Runtime::reportError);
-    connect(form, &QObject::destroyed, this, &Runtime::formDestroyed);
-}
-
-Form* Runtime::find(std::type_index type) const
-{
-    const auto found = forms_.find(type);
-    return found == forms_.end() ? nullptr : found->second;
+    // The pointer as it was given: by the time `destroyed` comes, the object is no Form.
+    connect(form, &QObject::destroyed, this, [this, form] { formDestroyed(form); });
 }
 
 void Runtime::formLoaded(Form* form)
@@ -102,7 +79,6 @@ void Runtime::formLoaded(Form* form)
 
 void Runtime::formUnloaded(Form* form)
 {
-    std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
     if (active_ == form)
         active_ = nullptr;
     unloaded_.emplace_back(form);
@@ -135,11 +111,10 @@ void Runtime::lastFormGone()
     QCoreApplication::exit(exitStatus_);
 }
 
-void Runtime::formDestroyed(QObject* object)
+void Runtime::formDestroyed(Form* form)
 {
-    // Deleted by someone else while still loaded: it has gone all the same.
-    auto* form = static_cast<Form*>(object);
-    std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
+    // Deleted once unloaded, or by someone else while still loaded: it has gone all the same.
+    std::erase(forms_, form);
     noLongerLoaded(form);
 }
 
@@ -151,6 +126,7 @@ void Runtime::deleteUnloadedForms()
     for (const QPointer<Form>& form : std::exchange(unloaded_, {})) {
         if (form) {
             disconnect(form, nullptr, this, nullptr);
+            std::erase(forms_, form.data());
             delete form.data();
         }
     }
@@ -269,7 +245,7 @@ void Runtime::reportError(const QString& message)
     if (ending_)
         return;
     ending_ = true;
-    for (const auto& [type, form] : forms_)
+    for (Form* form : forms_)
         form->halt();
     // Shown once the failing handler and Qt's code around it have returned.
     QMetaObject::invokeMethod(
@@ -284,7 +260,7 @@ void Runtime::reportError(const QString& message)
 void Runtime::setProgramTitle(const QString& title)
 {
     programTitle_ = title;
-    for (const auto& [type, form] : forms_)
+    for (Form* form : forms_)
         form->setProgramTitle(title);
 }
 
@@ -303,14 +279,14 @@ void Runtime::setErrorReport(std::function<void(const QString&)> report)
     report_ = std::move(report);
 }
 
-int Runtime::run(const std::function<Form&()>& startForm)
+int Runtime::run(Form& startForm)
 {
     running_ = true;
     exitStatus_ = EXIT_SUCCESS;
     {
         const Application::Delivery start(*Application::instance());
         try {
-            startForm().Show();
+            startForm.Show();
         } catch (const std::exception& error) {
             reportError(QString::fromStdString(error.what()));
         }

@@ -6,7 +6,7 @@
 #include "forms/runtime.h"
 #include "support/contentstore.h"
 #include "support/fakeopener.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/modal.h"
 #include "support/testmain.h"
 #include "support/twips.h"
@@ -41,7 +41,7 @@ class DictionTest : public QObject {
     Q_OBJECT
 
 private:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
     Diction* window_ = nullptr;
 
     Diction& window() { return *window_; }
@@ -64,7 +64,7 @@ private Q_SLOTS:
     void init()
     {
         runtime_.start();
-        window_ = &forms::form<Diction>();
+        window_ = &runtime_.program().dictionaryWindow();
         window_->Show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }
