@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +19,10 @@
 
 namespace forms {
 namespace {
+
+// The level of QCoreApplication::exec's loop, the program's own: a loop deeper than that runs
+// inside some handler.
+constexpr int outermostLoop = 1;
 
 bool platformShowsWindows()
 {
@@ -83,7 +88,7 @@ void Runtime::formUnloaded(Form* form)
         active_ = nullptr;
     unloaded_.emplace_back(form);
     unloadDialogsAbove(form);
-    Application::instance()->whenNoHandlerRuns(this, [this] { deleteUnloadedForms(); });
+    deleteUnloadedForms();
     noLongerLoaded(form);
 }
 
@@ -120,15 +125,16 @@ void Runtime::formDestroyed(Form* form)
 
 void Runtime::deleteUnloadedForms()
 {
-    // A modal Show on the stack may belong to any of them; the last one to close retries.
-    if (!dialogs_.empty())
+    // Qt's deleteLater deletes a form once control is back in the event loop that ran when it
+    // was called, past the handler that unloaded the form. What it cannot see is a handler
+    // further down the stack that waits in a loop of its own, deeper than that one: the modal
+    // Show of a dialog opened from the form, a drag begun in one of its controls. Inside such
+    // a loop the forms wait; the last dialog to close, or a later unload, hands them over.
+    if (!dialogs_.empty() || QThread::currentThread()->loopLevel() > outermostLoop)
         return;
     for (const QPointer<Form>& form : std::exchange(unloaded_, {})) {
-        if (form) {
-            disconnect(form, nullptr, this, nullptr);
-            std::erase(forms_, form.data());
-            delete form.data();
-        }
+        if (form)
+            form->deleteLater();
     }
 }
 
@@ -148,8 +154,7 @@ void Runtime::modalFinished()
     // The form that was active before the dialog is active again.
     if (previous && previous->isLoaded() && !ending_)
         activate(previous);
-    if (dialogs_.empty() && !unloaded_.empty())
-        Application::instance()->whenNoHandlerRuns(this, [this] { deleteUnloadedForms(); });
+    deleteUnloadedForms();
 }
 
 void Runtime::unloadDialogsAbove(Form* form)
@@ -283,19 +288,20 @@ int Runtime::run(Form& startForm)
 {
     running_ = true;
     exitStatus_ = EXIT_SUCCESS;
-    {
-        const Application::Delivery start(*Application::instance());
-        try {
-            startForm.Show();
-        } catch (const std::exception& error) {
-            reportError(QString::fromStdString(error.what()));
-        }
+    try {
+        startForm.Show();
+    } catch (const std::exception& error) {
+        reportError(QString::fromStdString(error.what()));
     }
     // A failure at the start still has its report to show, from the event loop.
     if (!loaded_.empty() || ending_)
         QCoreApplication::exec();
     running_ = false;
-    deleteUnloadedForms();
+    // The run is over and no handler runs any more: the forms that unloaded go now.
+    for (Form* form : std::vector(forms_)) {
+        if (form->state() == FormState::Unloaded)
+            delete form;
+    }
     for (const QPointer<QMessageBox>& box : std::exchange(warnings_, {}))
         delete box.data();
     return exitStatus_;

@@ -19,15 +19,18 @@
 #include "support/textboxform.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <csignal>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -142,6 +145,41 @@ private:
     }
 
     Second& dialog_;
+};
+
+// Runs an event loop of its own inside a handler, as a drag begun in one of its controls does,
+// and goes on with itself once the loop returns.
+class LoopRunner : public Probe {
+public:
+    LoopRunner()
+    {
+        button.setInterval(0);
+        handle(&button, &forms::Timer::timeout, &LoopRunner::button_Timer);
+    }
+
+    ~LoopRunner() override { backWhenDeleted = backFromLoop; }
+
+    forms::Timer button{*this, "button"};
+    std::function<void()> duringLoop;
+    bool backFromLoop = false;
+    static inline bool backWhenDeleted = false;
+    static inline bool handlerReturned = false;
+
+private:
+    void button_Timer()
+    {
+        button.setEnabled(false);
+        QEventLoop loop;
+        // The loop goes on for a while after `duringLoop`, as a drag goes on whatever happened
+        // meanwhile.
+        QTimer::singleShot(0, &loop, [&] {
+            duringLoop();
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        backFromLoop = true;
+        handlerReturned = true;
+    }
 };
 
 } // namespace
@@ -371,24 +409,66 @@ private Q_SLOTS:
             QCOMPARE(form->events.last(), u"QueryUnload 2"_s);
     }
 
+    void aFormThatGoesWhileItsDialogWaitsOutlivesItsHandler_data()
+    {
+        QTest::addColumn<bool>("overAnother");
+        // The dialog goes with it.
+        QTest::newRow("the dialog over it") << false;
+        // The dialog stays, and the handler waits on.
+        QTest::newRow("the dialog over another form") << true;
+    }
+
     void aFormThatGoesWhileItsDialogWaitsOutlivesItsHandler()
     {
+        QFETCH(bool, overAnother);
         Opener& opener = runtime_.make<Opener>(runtime_.make<Second>());
         opener.Show();
+        if (overAnother)
+            runtime_.make<First>().Show(); // the active form now
         const QPointer<Opener> alive(&opener);
         bool aliveAfterUnload = false;
-        whenModalOpens([&](QWidget&) {
-            opener.Unload(); // the opener's handler still waits on the dialog
-            aliveAfterUnload = !alive.isNull();
-        });
+        whenModalOpens(
+            [&](QWidget&) {
+                opener.Unload(); // the opener's handler still waits on the dialog
+                aliveAfterUnload = !alive.isNull();
+            },
+            [](QWidget& dialog) { QTimer::singleShot(20, &dialog, &QWidget::close); });
         Opener::backWhenDeleted = false;
         opener.button.setEnabled(true);
-        QTRY_VERIFY(!opener.button.isActive() && !QApplication::activeModalWidget());
+        // The form may be gone by the time the wait ends.
+        QTRY_VERIFY(!QApplication::activeModalWidget() && (!alive || !alive->button.isActive()));
         runEventLoop();
         QVERIFY(alive.isNull());
         QVERIFY(aliveAfterUnload);
         QVERIFY(Opener::backWhenDeleted);
-        QCOMPARE(runtime_->loadedFormCount(), 0);
+        QCOMPARE(runtime_->loadedFormCount(), overAnother ? 1 : 0);
+    }
+
+    void aFormThatGoesWhileItsHandlerRunsALoopOutlivesIt()
+    {
+        // The loop runs deeper than the program's own, where Qt would delete the form at once.
+        LoopRunner& runner = runtime_.make<LoopRunner>();
+        First& other = runtime_.make<First>(); // keeps the program running meanwhile
+        other.Show();
+        const QPointer<LoopRunner> alive(&runner);
+        bool aliveAfterUnload = false;
+        runner.duringLoop = [&] {
+            runner.Unload();
+            aliveAfterUnload = !alive.isNull();
+        };
+        LoopRunner::backWhenDeleted = false;
+        LoopRunner::handlerReturned = false;
+        QTimer end;
+        connect(&end, &QTimer::timeout, this, [&] {
+            if (LoopRunner::handlerReturned && other.isLoaded())
+                other.Unload();
+        });
+        end.start(5);
+        runner.button.setEnabled(true);
+        QCOMPARE(runtime_->run(runner), EXIT_SUCCESS);
+        QVERIFY(aliveAfterUnload);
+        QVERIFY(LoopRunner::backWhenDeleted);
+        QVERIFY(alive.isNull());
     }
 
     void aMessageBoxWhoseWindowIsDestroyedCloses()
