@@ -6,8 +6,7 @@
 #include "desktop/platform.h"
 #include "forms/application.h"
 #include "forms/runtime.h"
-#include "windows/logo.h"
-#include "windows/title.h"
+#include "windows/program.h"
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +21,6 @@ int main(int argc, char* argv[])
     accessibility::install();
 
     forms::Runtime runtime;
-    runtime.setProgramTitle(windows::programTitle);
-    return runtime.run<logo>();
+    windows::Program program(runtime);
+    return program.run();
 }

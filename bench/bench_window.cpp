@@ -10,6 +10,7 @@
 #include "forms/application.h"
 #include "forms/runtime.h"
 #include "windows/diction.h"
+#include "windows/program.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -336,7 +337,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     forms::Application application(argc, argv);
     forms::Runtime runtime;
-    window = &forms::form<Diction>();
+    windows::Program program(runtime);
+    window = &program.dictionaryWindow();
     window->Show();
     QLineEdit line(box().parentWidget());
     line.setGeometry(box().geometry());

@@ -16,10 +16,10 @@ namespace dictionary {
 
 // A term list laid out for the search, once: the terms' units one after another in one
 // buffer, each term's first unit beside the others, its second in a row of their own, and
-// the longest term's length. The search
-// still goes through the terms one by one in stored order; the row of first units lets it pass
-// over a term that cannot begin with the text in one comparison, without reaching into the
-// term. The scan copies what it needs, so it does not refer to the list it was made from.
+// the longest term's length. The search still goes through the terms one by one in stored
+// order; the row of first units lets it pass over a term that cannot begin with the text in
+// one comparison, without reaching into the term. The scan copies what it needs, so it does
+// not refer to the list it was made from.
 class TermScan {
 public:
     // At most 32767 terms, the most an Index counts, and fewer than 2^32 units in all; more

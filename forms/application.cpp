@@ -9,9 +9,6 @@
 #include "forms/textboxtranslator.h"
 
 #include <QLocale>
-#include <QThread>
-
-#include <utility>
 
 namespace forms {
 
@@ -31,49 +28,6 @@ Application::Application(int& argc, char** argv)
 Application* Application::instance()
 {
     return qobject_cast<Application*>(QCoreApplication::instance());
-}
-
-bool Application::notify(QObject* receiver, QEvent* event)
-{
-    const Delivery delivery(*this);
-    return QApplication::notify(receiver, event);
-}
-
-void Application::whenNoHandlerRuns(const QObject* context, std::function<void()> work)
-{
-    waiting_.push_back({context, std::move(work)});
-    if (depth_ == 0) {
-        // The end of this call's own delivery is the moment.
-        QMetaObject::invokeMethod(
-            this, [] {}, Qt::QueuedConnection);
-    }
-}
-
-void Application::leave()
-{
-    // Between two events of an event loop, and only there, nothing of the program runs: code
-    // outside any loop (a test's, the end of a run) may still hold on to what the work would
-    // delete.
-    if (--depth_ > 0 || waiting_.empty() || QThread::currentThread()->loopLevel() == 0)
-        return;
-    const std::vector<Work> work = std::exchange(waiting_, {});
-    // Work that comes in meanwhile runs when this delivery ends.
-    const Delivery delivery(*this);
-    for (const Work& item : work) {
-        if (item.context)
-            item.run();
-    }
-}
-
-Application::Delivery::Delivery(Application& application)
-    : application_(application)
-{
-    ++application_.depth_;
-}
-
-Application::Delivery::~Delivery()
-{
-    application_.leave();
 }
 
 } // namespace forms

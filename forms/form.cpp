@@ -107,10 +107,11 @@ void Form::firstFrameDrawn()
 
 void Form::applyMousePointer(MousePointer pointer)
 {
-    if (pointer == MousePointer::Hourglass)
+    switch (pointer) {
+    case MousePointer::Hourglass:
         setCursor(Qt::WaitCursor);
-    else
-        unsetCursor();
+        break;
+    }
 }
 
 QMenuBar* Form::menuBar()
@@ -315,8 +316,9 @@ bool Form::event(QEvent* event)
         // program's windows; which of the two is for whoever keeps the program's forms.
         // Behind an open dialog, the dialog takes the activation: a window system that
         // focuses this window (a click on it, say) would otherwise leave it above the
-        // dialog, taking no input. Once Qt has handled the activation, which on Wayland asks
-        // the compositor to activate this window once more.
+        // dialog, taking no input. The dialog comes forward only once Qt has handled this
+        // activation: on Wayland Qt's handling asks the compositor to activate this window once
+        // more, which would undo it.
         if (desktop::blockedByModal(*this))
             QMetaObject::invokeMethod(
                 this, [] { desktop::raiseModalOnScreen(); }, Qt::QueuedConnection);

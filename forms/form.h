@@ -30,8 +30,8 @@ enum class StartUpPosition {
     CenterScreen = 2,
 };
 
+// The pointers a form sets at run time; at design every form has the default one.
 enum class MousePointer {
-    Default = 0,
     Hourglass = 11,
 };
 

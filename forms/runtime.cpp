@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,7 +21,9 @@
 namespace forms {
 namespace {
 
-Runtime* current = nullptr;
+// The level of QCoreApplication::exec's loop, the program's own: a loop deeper than that runs
+// inside some handler.
+constexpr int outermostLoop = 1;
 
 bool platformShowsWindows()
 {
@@ -36,9 +39,7 @@ Runtime::Runtime()
     , destroyWatcher_(std::make_unique<desktop::WindowDestroyWatcher>(
           [this](WId window) { windowDestroyed(window); }))
 {
-    Q_ASSERT_X(!current, "forms::Runtime", "one run time at a time");
     Q_ASSERT_X(Application::instance(), "forms::Runtime", "the program's application first");
-    current = this;
     displayVisible_ = platformShowsWindows();
     report_ = [this](const QString& message) {
         QMessageBox box(QMessageBox::Critical, programTitle_, message, QMessageBox::Ok);
@@ -54,32 +55,18 @@ Runtime::Runtime()
 Runtime::~Runtime()
 {
     // Forms still here (a test's leftovers, the end of a failed run) go without events.
-    std::vector<Form*> all;
-    for (const auto& [type, form] : forms_)
-        all.push_back(form);
-    for (const QPointer<Form>& form : unloaded_) {
-        if (form)
-            all.push_back(form);
-    }
-    forms_.clear();
+    const std::vector<Form*> all = std::exchange(forms_, {});
     loaded_.clear();
     unloaded_.clear();
     for (Form* form : all) {
         disconnect(form, nullptr, this, nullptr);
         delete form;
     }
-    current = nullptr;
 }
 
-Runtime& Runtime::instance()
+void Runtime::follow(Form* form)
 {
-    Q_ASSERT_X(current, "forms::Runtime", "create the run time before any form");
-    return *current;
-}
-
-void Runtime::adopt(std::type_index type, Form* form)
-{
-    forms_.emplace(type, form);
+    forms_.push_back(form);
     form->setProgramTitle(programTitle_);
     connect(form, &Form::loaded, this, [this, form] { formLoaded(form); });
     connect(form, &Form::shown, this, [this, form] { activate(form); });
@@ -88,13 +75,8 @@ void Runtime::adopt(std::type_index type, Form* form)
     connect(form, &Form::modalFinished, this, &Runtime::modalFinished);
     connect(form, &Form::unloaded, this, [this, form] { formUnloaded(form); });
     connect(form, &Form::failed, this, &Runtime::reportError);
-    connect(form, &QObject::destroyed, this, &Runtime::formDestroyed);
-}
-
-Form* Runtime::find(std::type_index type) const
-{
-    const auto found = forms_.find(type);
-    return found == forms_.end() ? nullptr : found->second;
+    // The pointer as it was given: by the time `destroyed` comes, the object is no Form.
+    connect(form, &QObject::destroyed, this, [this, form] { formDestroyed(form); });
 }
 
 void Runtime::formLoaded(Form* form)
@@ -104,12 +86,11 @@ void Runtime::formLoaded(Form* form)
 
 void Runtime::formUnloaded(Form* form)
 {
-    std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
     if (active_ == form)
         active_ = nullptr;
     unloaded_.emplace_back(form);
     unloadDialogsAbove(form);
-    Application::instance()->whenNoHandlerRuns(this, [this] { deleteUnloadedForms(); });
+    deleteUnloadedForms();
     noLongerLoaded(form);
 }
 
@@ -137,24 +118,25 @@ void Runtime::lastFormGone()
     QCoreApplication::exit(exitStatus_);
 }
 
-void Runtime::formDestroyed(QObject* object)
+void Runtime::formDestroyed(Form* form)
 {
-    // Deleted by someone else while still loaded: it has gone all the same.
-    auto* form = static_cast<Form*>(object);
-    std::erase_if(forms_, [form](const auto& entry) { return entry.second == form; });
+    // Deleted once unloaded, or by someone else while still loaded: it has gone all the same.
+    std::erase(forms_, form);
     noLongerLoaded(form);
 }
 
 void Runtime::deleteUnloadedForms()
 {
-    // A modal Show on the stack may belong to any of them; the last one to close retries.
-    if (!dialogs_.empty())
+    // Qt's deleteLater deletes a form once control is back in the event loop that ran when it
+    // was called, past the handler that unloaded the form. What it cannot see is a handler
+    // further down the stack that waits in a loop of its own, deeper than that one: the modal
+    // Show of a dialog opened from the form, a drag begun in one of its controls. Inside such
+    // a loop the forms wait; the last dialog to close, or a later unload, hands them over.
+    if (!dialogs_.empty() || QThread::currentThread()->loopLevel() > outermostLoop)
         return;
     for (const QPointer<Form>& form : std::exchange(unloaded_, {})) {
-        if (form) {
-            disconnect(form, nullptr, this, nullptr);
-            delete form.data();
-        }
+        if (form)
+            form->deleteLater();
     }
 }
 
@@ -174,8 +156,7 @@ void Runtime::modalFinished()
     // The form that was active before the dialog is active again.
     if (previous && previous->isLoaded() && !ending_)
         activate(previous);
-    if (dialogs_.empty() && !unloaded_.empty())
-        Application::instance()->whenNoHandlerRuns(this, [this] { deleteUnloadedForms(); });
+    deleteUnloadedForms();
 }
 
 void Runtime::unloadDialogsAbove(Form* form)
@@ -271,7 +252,7 @@ void Runtime::reportError(const QString& message)
     if (ending_)
         return;
     ending_ = true;
-    for (const auto& [type, form] : forms_)
+    for (Form* form : forms_)
         form->halt();
     // Shown once the failing handler and Qt's code around it have returned.
     QMetaObject::invokeMethod(
@@ -286,7 +267,7 @@ void Runtime::reportError(const QString& message)
 void Runtime::setProgramTitle(const QString& title)
 {
     programTitle_ = title;
-    for (const auto& [type, form] : forms_)
+    for (Form* form : forms_)
         form->setProgramTitle(title);
 }
 
@@ -305,23 +286,24 @@ void Runtime::setErrorReport(std::function<void(const QString&)> report)
     report_ = std::move(report);
 }
 
-int Runtime::run(const std::function<Form&()>& startForm)
+int Runtime::run(Form& startForm)
 {
     running_ = true;
     exitStatus_ = EXIT_SUCCESS;
-    {
-        const Application::Delivery start(*Application::instance());
-        try {
-            startForm().Show();
-        } catch (const std::exception& error) {
-            reportError(QString::fromStdString(error.what()));
-        }
+    try {
+        startForm.Show();
+    } catch (const std::exception& error) {
+        reportError(QString::fromStdString(error.what()));
     }
     // A failure at the start still has its report to show, from the event loop.
     if (!loaded_.empty() || ending_)
         QCoreApplication::exec();
     running_ = false;
-    deleteUnloadedForms();
+    // The run is over and no handler runs any more: the forms that unloaded go now.
+    for (Form* form : std::vector(forms_)) {
+        if (form->state() == FormState::Unloaded)
+            delete form;
+    }
     for (const QPointer<QMessageBox>& box : std::exchange(warnings_, {}))
         delete box.data();
     return exitStatus_;

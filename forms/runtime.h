@@ -10,8 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 class QMessageBox;
@@ -24,14 +22,11 @@ class WindowDestroyWatcher;
 
 namespace forms {
 
-// The program's forms: hands out each window's one instance, follows each form through its
-// life, knows which form is the program's active one, and ends the program when no form is
-// loaded any more. It counts the forms itself, because Qt's last-window rule passes over
-// borderless splash and tool windows.
-//
-// A form that unloads is deleted only once no handler of the program is running any more: a
-// form may go while a dialog opened from one of its handlers waits, and that handler must
-// still find its form when the dialog returns.
+// Follows the program's forms through their lives: knows which form is the program's active
+// one, which dialogs wait over which forms, and ends the program when no form is loaded any
+// more. It counts the forms itself, because Qt's last-window rule passes over borderless
+// splash and tool windows. Whoever creates a form hands it over here, and the run time
+// deletes it once it has unloaded.
 class Runtime : public QObject {
     Q_OBJECT
 
@@ -39,24 +34,20 @@ public:
     Runtime();
     ~Runtime() override;
 
-    static Runtime& instance();
-
-    // The loaded instance of F, or a new one (loaded by its first Show).
-    template <class F> F& form()
+    // Takes `form` over, not loaded yet (its first Show loads it), and deletes it once it has
+    // unloaded and none of its handlers is on the stack any more: a form may go while a
+    // dialog opened from one of its handlers waits, and that handler must still find its form
+    // when the dialog returns.
+    template <class F> F& adopt(std::unique_ptr<F> form)
     {
-        if (Form* existing = find(typeid(F)))
-            return static_cast<F&>(*existing);
-        auto* created = new F;
-        adopt(typeid(F), created);
-        return *created;
+        F& adopted = *form;
+        follow(form.release());
+        return adopted;
     }
 
-    // Shows F as the start-up form and dispatches events until no form is loaded; returns the
-    // process's exit status.
-    template <class F> int run()
-    {
-        return run([this]() -> Form& { return form<F>(); });
-    }
+    // Shows `startForm` (an adopted one) as the start-up form and dispatches events until no
+    // form is loaded; returns the process's exit status.
+    int run(Form& startForm);
 
     // The desktop session is ending, or the program was told to end: every form is asked to
     // unload, dialogs first, as closing them by hand does.
@@ -99,13 +90,11 @@ Q_SIGNALS:
     void lastFormUnloaded();
 
 private:
-    int run(const std::function<Form&()>& startForm);
-    Form* find(std::type_index type) const;
-    void adopt(std::type_index type, Form* form);
+    void follow(Form* form);
     void formLoaded(Form* form);
     void formUnloaded(Form* form);
     void noLongerLoaded(Form* form);
-    void formDestroyed(QObject* object);
+    void formDestroyed(Form* form);
     void modalStarted(Form* dialog);
     void modalFinished();
     void unloadDialogsAbove(Form* form);
@@ -116,7 +105,9 @@ private:
     void endProgram(int status);
     std::vector<Form*> formsInClosingOrder() const;
 
-    std::unordered_map<std::type_index, Form*> forms_;
+    // Every form adopted and not deleted yet; of those, the loaded ones in the order they
+    // loaded, and the unloaded ones not yet handed to Qt for deletion.
+    std::vector<Form*> forms_;
     std::vector<Form*> loaded_;
     std::vector<QPointer<Form>> unloaded_;
     // The modal Shows waiting on the stack, outermost first: the dialog, and the form that was
@@ -140,11 +131,5 @@ private:
     bool answeringSession_ = false;
     bool displayVisible_ = true;
 };
-
-// The loaded instance of a window, or a new one: how one window reaches another by name.
-template <class F> F& form()
-{
-    return Runtime::instance().form<F>();
-}
 
 } // namespace forms

@@ -5,7 +5,7 @@
 #include "dictionary/windows1251.h"
 #include "forms/runtime.h"
 #include "support/fakeopener.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/modal.h"
 #include "support/testmain.h"
 #include "support/twips.h"
@@ -35,7 +35,7 @@ class AboutTest : public QObject {
     Q_OBJECT
 
 private:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
     Diction* window_ = nullptr;
 
     // Opens the dialog from the menu; `inspect` runs while it is up, then it is closed.
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void init()
     {
         runtime_.start();
-        window_ = &forms::form<Diction>();
+        window_ = &runtime_.program().dictionaryWindow();
         window_->Show();
     }
 

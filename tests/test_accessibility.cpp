@@ -8,7 +8,7 @@
 #include "look/color.h"
 #include "look/contrast.h"
 #include "support/fakeopener.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/testmain.h"
 #include "windows/about.h"
 #include "windows/diction.h"
@@ -31,21 +31,21 @@ namespace {
 
 enum class Window { Splash, Dictionary, About, Closing };
 
-forms::Form& show(Window window)
+forms::Form& show(windows::Program& program, Window window)
 {
     forms::Form* form = nullptr;
     switch (window) {
     case Window::Splash:
-        form = &forms::form<logo>();
+        form = &program.splash();
         break;
     case Window::Dictionary:
-        form = &forms::form<Diction>();
+        form = &program.dictionaryWindow();
         break;
     case Window::About:
-        form = &forms::form<about>(); // modeless here, to look at it at leisure
+        form = &program.aboutDialog(); // modeless here, to look at it at leisure
         break;
     case Window::Closing:
-        form = &forms::form<EndLog>();
+        form = &program.closingWindow();
         break;
     }
     form->Show();
@@ -116,7 +116,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
 
     static void addRow(const char* name, Window window, const char* control, QAccessible::Role role,
                        bool described = false)
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QFETCH(QString, control);
         QFETCH(QAccessible::Role, role);
         QFETCH(bool, described);
-        forms::Form& form = show(window);
+        forms::Form& form = show(runtime_.program(), window);
         QWidget* widget = control.isEmpty() ? &form : form.findChild<QWidget*>(control);
         QVERIFY(widget);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         // on: a screen reader that walks the window never meets them.
         QFETCH(Window, window);
         QFETCH(QString, control);
-        forms::Form& form = show(window);
+        forms::Form& form = show(runtime_.program(), window);
         QWidget* widget = form.findChild<QWidget*>(control);
         QVERIFY(widget);
         QVERIFY(!accessibleTree(form).contains(widget));
@@ -230,7 +230,7 @@ private Q_SLOTS:
         // A screen reader asks a node for its parent and its place among the parent's
         // children; both must agree with the way down.
         QFETCH(Window, window);
-        forms::Form& form = show(window);
+        forms::Form& form = show(runtime_.program(), window);
         QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&form)};
         int checked = 0;
         while (!pending.isEmpty()) {
@@ -252,7 +252,7 @@ private Q_SLOTS:
     {
         // The caption's first letter is a Latin M; a screen reader says the word all the same,
         // in the menu bar and on the open menu.
-        auto& dictionary = static_cast<Diction&>(show(Window::Dictionary));
+        auto& dictionary = static_cast<Diction&>(show(runtime_.program(), Window::Dictionary));
         QCOMPARE(dictionary.menu.title(), u"Mеню"_s);
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(dictionary.menuBar());
         QCOMPARE(bar->childCount(), 1);
@@ -281,7 +281,7 @@ private Q_SLOTS:
     {
         // The tooltip stays as the window has always had it; screen readers hear what the keys
         // do, spelt right.
-        auto& dictionary = static_cast<Diction&>(show(Window::Dictionary));
+        auto& dictionary = static_cast<Diction&>(show(runtime_.program(), Window::Dictionary));
         QCOMPARE(dictionary.List1.toolTip(), u"Двойной щелчек для выбора"_s);
         const QString description = QAccessible::queryAccessibleInterface(&dictionary.List1)
                                         ->text(QAccessible::Description);
@@ -304,7 +304,7 @@ private Q_SLOTS:
         // Labels never take the keyboard focus; a screen reader's press action is their key.
         QFETCH(Window, window);
         FakeOpener opener;
-        forms::Form& form = show(window);
+        forms::Form& form = show(runtime_.program(), window);
         auto* link = form.findChild<QWidget*>(u"Label4"_s);
         QCOMPARE(link->focusPolicy(), Qt::NoFocus);
         QAccessibleActionInterface* actions =
@@ -317,7 +317,7 @@ private Q_SLOTS:
 
     void listItemsReportTheirSelection()
     {
-        auto& dictionary = static_cast<Diction&>(show(Window::Dictionary));
+        auto& dictionary = static_cast<Diction&>(show(runtime_.program(), Window::Dictionary));
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&dictionary.List1);
         QVERIFY(list->child(0)->state().selected);
         QVERIFY(!list->child(34)->state().selected);
@@ -348,7 +348,7 @@ private Q_SLOTS:
         QFETCH(Palette, palette);
         if (palette == Palette::DarkFromStart)
             QApplication::setPalette(darkPalette());
-        forms::Form& form = show(window);
+        forms::Form& form = show(runtime_.program(), window);
         if (palette == Palette::TurnsDark) {
             QApplication::setPalette(darkPalette());
             // The widgets hear of it from the event loop, as of a desktop's change of theme.
@@ -391,7 +391,7 @@ private Q_SLOTS:
     {
         // The one label drawn over something else than its window: the light-blue bar.
         QFETCH(bool, dark);
-        auto& splash = static_cast<logo&>(show(Window::Splash));
+        auto& splash = static_cast<logo&>(show(runtime_.program(), Window::Splash));
         if (dark)
             QApplication::setPalette(darkPalette());
         QVERIFY(splash.Label6.geometry().intersects(splash.Shape2.geometry()));

@@ -6,7 +6,7 @@
 #include "forms/runtime.h"
 #include "support/contentstore.h"
 #include "support/fakeopener.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/modal.h"
 #include "support/testmain.h"
 #include "support/twips.h"
@@ -45,7 +45,7 @@ class DictionTest : public QObject {
     Q_OBJECT
 
 private:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
     Diction* window_ = nullptr;
 
     Diction& window() { return *window_; }
@@ -68,7 +68,7 @@ private Q_SLOTS:
     void init()
     {
         runtime_.start();
-        window_ = &forms::form<Diction>();
+        window_ = &runtime_.program().dictionaryWindow();
         window_->Show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }

@@ -7,7 +7,7 @@
 #include "forms/application.h"
 #include "forms/label.h"
 #include "look/fonts.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/testmain.h"
 #include "windows/about.h"
 #include "windows/diction.h"
@@ -25,15 +25,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-forms::Form& openWindow(const QString& name)
+forms::Form& openWindow(windows::Program& program, const QString& name)
 {
     if (name == u"splash"_s)
-        return forms::form<logo>();
+        return program.splash();
     if (name == u"dictionary"_s)
-        return forms::form<Diction>();
+        return program.dictionaryWindow();
     if (name == u"about"_s)
-        return forms::form<about>();
-    return forms::form<EndLog>();
+        return program.aboutDialog();
+    return program.closingWindow();
 }
 
 // The characters of `text` that the face `font` resolves to lacks.
@@ -78,7 +78,7 @@ class FontsTest : public QObject {
     Q_OBJECT
 
 private:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
 
     // Every window, with how many labels it has.
     static void windows_data()
@@ -111,7 +111,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(int, labels);
-        const QList<forms::Label*> found = openWindow(window).findChildren<forms::Label*>();
+        const QList<forms::Label*> found =
+            openWindow(runtime_.program(), window).findChildren<forms::Label*>();
         QCOMPARE(found.size(), labels);
         for (const forms::Label* label : found) {
             const QFont font = label->font();
@@ -136,7 +137,7 @@ private Q_SLOTS:
     void controlsForAnyTextKeepTheFallbackFaces()
     {
         QFETCH(QString, window);
-        const forms::Form& form = openWindow(window);
+        const forms::Form& form = openWindow(runtime_.program(), window);
         for (const QWidget* control : form.findChildren<QWidget*>()) {
             if (!qobject_cast<const forms::Label*>(control))
                 QVERIFY2(!(control->font().styleStrategy() & QFont::NoFontMerging),
@@ -148,7 +149,7 @@ private Q_SLOTS:
     {
         // What a user types, pastes or selects may be anything: a character the face lacks
         // must come from another face, not as a box, as it would in a label.
-        Diction& dictionary = forms::form<Diction>();
+        Diction& dictionary = runtime_.program().dictionaryWindow();
         const QString typed = u"сердце ✓"_s;
         QFont faceAlone = dictionary.Edit1.font();
         faceAlone.setStyleStrategy(QFont::NoFontMerging);

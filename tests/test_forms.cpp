@@ -19,15 +19,18 @@
 #include "support/textboxform.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <csignal>
+#include <functional>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -124,7 +127,8 @@ private:
 // Opens a dialog from a handler and goes on with itself once the dialog returns.
 class Opener : public Probe {
 public:
-    Opener()
+    explicit Opener(Second& dialog)
+        : dialog_(dialog)
     {
         button.setInterval(0);
         handle(&button, &forms::Timer::timeout, &Opener::button_Timer);
@@ -140,8 +144,45 @@ private:
     void button_Timer()
     {
         button.setEnabled(false);
-        forms::form<Second>().Show(forms::ShowMode::Modal);
+        dialog_.Show(forms::ShowMode::Modal);
         backFromDialog = true;
+    }
+
+    Second& dialog_;
+};
+
+// Runs an event loop of its own inside a handler, as a drag begun in one of its controls does,
+// and goes on with itself once the loop returns.
+class LoopRunner : public Probe {
+public:
+    LoopRunner()
+    {
+        button.setInterval(0);
+        handle(&button, &forms::Timer::timeout, &LoopRunner::button_Timer);
+    }
+
+    ~LoopRunner() override { backWhenDeleted = backFromLoop; }
+
+    forms::Timer button{*this, "button"};
+    std::function<void()> duringLoop;
+    bool backFromLoop = false;
+    static inline bool backWhenDeleted = false;
+    static inline bool handlerReturned = false;
+
+private:
+    void button_Timer()
+    {
+        button.setEnabled(false);
+        QEventLoop loop;
+        // The loop goes on for a while after `duringLoop`, as a drag goes on whatever happened
+        // meanwhile.
+        QTimer::singleShot(0, &loop, [&] {
+            duringLoop();
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        backFromLoop = true;
+        handlerReturned = true;
     }
 };
 
@@ -153,13 +194,14 @@ class FormsTest : public QObject {
 private:
     FreshRuntime runtime_;
 
-    // The form with two text boxes, shown, the first box focused; whether it became active.
-    static bool showTextBoxForm()
+    // The form with two text boxes, shown, the first box focused; null unless it became
+    // active.
+    TextBoxForm* showTextBoxForm()
     {
-        TextBoxForm& form = forms::form<TextBoxForm>();
+        TextBoxForm& form = runtime_.make<TextBoxForm>();
         form.Show();
         form.box.SetFocus();
-        return QTest::qWaitForWindowActive(&form) && form.box.hasFocus();
+        return QTest::qWaitForWindowActive(&form) && form.box.hasFocus() ? &form : nullptr;
     }
 
 private Q_SLOTS:
@@ -169,7 +211,7 @@ private Q_SLOTS:
 
     void aFormGoesThroughItsLifeInOrder()
     {
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         QCOMPARE(form.state(), forms::FormState::NotLoaded);
         QVERIFY(!form.isLoaded());
         QCOMPARE(runtime_->loadedFormCount(), 0); // built is not loaded
@@ -184,7 +226,6 @@ private Q_SLOTS:
         QCOMPARE(form.events, QStringList({u"Load"_s, u"Activate"_s}));
         form.Show();
         QCOMPARE(form.events, QStringList({u"Load"_s, u"Activate"_s}));
-        QCOMPARE(&forms::form<First>(), &form);
 
         form.Unload();
         QCOMPARE(form.state(), forms::FormState::Unloaded);
@@ -195,8 +236,8 @@ private Q_SLOTS:
     void programEndsWithTheLastForm()
     {
         QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
-        First& first = forms::form<First>();
-        Second& second = forms::form<Second>();
+        First& first = runtime_.make<First>();
+        Second& second = runtime_.make<Second>();
         first.Show();
         second.Show();
         first.Unload();
@@ -209,7 +250,7 @@ private Q_SLOTS:
 
     void queryUnloadCanRefuse()
     {
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         form.Show();
         form.refuse = true;
         form.close();
@@ -221,7 +262,7 @@ private Q_SLOTS:
 
     void aWindowDestroyedFromOutsideUnloadsItsForm()
     {
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         form.Show();
         form.refuse = true; // no answer can keep a window that is no more
         form.windowDestroyed();
@@ -230,19 +271,14 @@ private Q_SLOTS:
         QCOMPARE(runtime_->loadedFormCount(), 0);
     }
 
-    void anUnloadedFormComesBackFresh()
+    void anUnloadedFormIsDeletedOnceTheEventLoopRuns()
     {
-        First& first = forms::form<First>();
+        First& first = runtime_.make<First>();
         first.Show();
         const QPointer<First> old(&first);
         first.Unload();
         QVERIFY(!first.isVisible());
-        First& again = forms::form<First>();
-        QVERIFY(&again != old);
-        QVERIFY(again.events.isEmpty());
-        again.Show();
-        QCOMPARE(again.events, QStringList({u"Load"_s, u"Activate"_s}));
-        // The old one is deleted once the event loop runs.
+        // Not at once: the code that unloaded it may go on using it.
         QVERIFY(old);
         runEventLoop();
         QVERIFY(old.isNull());
@@ -250,14 +286,14 @@ private Q_SLOTS:
 
     void modalShowWaitsAndReactivates()
     {
-        First& main = forms::form<First>();
+        First& main = runtime_.make<First>();
+        Second& dialog = runtime_.make<Second>();
         main.Show();
         bool blocked = false;
         whenModalOpens([&](QWidget& modal) {
-            blocked =
-                &modal == &forms::form<Second>() && QApplication::activeModalWidget() == &modal;
+            blocked = &modal == &dialog && QApplication::activeModalWidget() == &modal;
         });
-        forms::form<Second>().Show(forms::ShowMode::Modal);
+        dialog.Show(forms::ShowMode::Modal);
         // Back here only once the dialog has gone; the main form is active again.
         QVERIFY(blocked);
         QCOMPARE(runtime_->loadedFormCount(), 1);
@@ -267,14 +303,14 @@ private Q_SLOTS:
 
     void aFormBehindADialogCannotBeClosed()
     {
-        First& main = forms::form<First>();
+        First& main = runtime_.make<First>();
         main.Show();
         bool refused = false;
         whenModalOpens([&](QWidget& dialog) {
             main.close(); // the close box of the window behind the dialog
             refused = main.isLoaded() && main.isVisible() && dialog.isVisible();
         });
-        forms::form<Second>().Show(forms::ShowMode::Modal);
+        runtime_.make<Second>().Show(forms::ShowMode::Modal);
         QVERIFY(refused);
         QVERIFY(!main.events.contains(u"QueryUnload 0"_s));
         main.close(); // once the dialog has gone
@@ -283,7 +319,7 @@ private Q_SLOTS:
 
     void aFormBehindADialogPassesItsActivationOn()
     {
-        First& main = forms::form<First>();
+        First& main = runtime_.make<First>();
         main.Show();
         QList<QWindow*> focused;
         connect(qApp, &QGuiApplication::focusWindowChanged, this,
@@ -298,7 +334,7 @@ private Q_SLOTS:
             QTRY_COMPARE(focused, backAndForth);
             dialogCameBack = true;
         });
-        forms::form<Second>().Show(forms::ShowMode::Modal);
+        runtime_.make<Second>().Show(forms::ShowMode::Modal);
         disconnect(qApp, &QGuiApplication::focusWindowChanged, this, nullptr);
         QVERIFY(dialogCameBack);
     }
@@ -307,7 +343,7 @@ private Q_SLOTS:
     {
         // For the window system: window managers keep it above that form, and minimise and
         // restore the two together.
-        First& main = forms::form<First>();
+        First& main = runtime_.make<First>();
         main.Show();
         Qt::WindowType type = Qt::Widget;
         const QWindow* parent = nullptr;
@@ -315,7 +351,7 @@ private Q_SLOTS:
             type = dialog.windowType();
             parent = dialog.windowHandle()->transientParent();
         });
-        forms::form<Second>().Show(forms::ShowMode::Modal);
+        runtime_.make<Second>().Show(forms::ShowMode::Modal);
         QCOMPARE(type, Qt::Dialog);
         QCOMPARE(parent, main.windowHandle());
         // A form shown modeless is a window of its own.
@@ -326,7 +362,7 @@ private Q_SLOTS:
     void aMinimisedDialogGoesAndComesBackWithTheFormItBlocks()
     {
         // Minimised alone, it would leave the form behind it on screen, taking no input.
-        First& main = forms::form<First>();
+        First& main = runtime_.make<First>();
         main.Show();
         bool wentToo = false;
         bool cameBack = false;
@@ -341,7 +377,7 @@ private Q_SLOTS:
                 },
                 2000);
         });
-        forms::form<Second>().Show(forms::ShowMode::Modal);
+        runtime_.make<Second>().Show(forms::ShowMode::Modal);
         QVERIFY(wentToo);
         QVERIFY2(cameBack, "the dialog stays minimised behind the restored form");
     }
@@ -351,10 +387,10 @@ private Q_SLOTS:
         // Two windows, and over them two dialogs, the second opened from the first: the
         // dialogs go first, the last opened first, each asked as the session ends (not swept
         // away with the window under it), and then the windows in the order they loaded.
-        First& main = forms::form<First>();
-        Third& other = forms::form<Third>();
-        Second& dialog = forms::form<Second>();
-        Fourth& inner = forms::form<Fourth>();
+        First& main = runtime_.make<First>();
+        Third& other = runtime_.make<Third>();
+        Second& dialog = runtime_.make<Second>();
+        Fourth& inner = runtime_.make<Fourth>();
         main.Show();
         other.Show();
         QStringList order;
@@ -377,30 +413,72 @@ private Q_SLOTS:
             QCOMPARE(form->events.last(), u"QueryUnload 2"_s);
     }
 
+    void aFormThatGoesWhileItsDialogWaitsOutlivesItsHandler_data()
+    {
+        QTest::addColumn<bool>("overAnother");
+        // The dialog goes with it.
+        QTest::newRow("the dialog over it") << false;
+        // The dialog stays, and the handler waits on.
+        QTest::newRow("the dialog over another form") << true;
+    }
+
     void aFormThatGoesWhileItsDialogWaitsOutlivesItsHandler()
     {
-        Opener& opener = forms::form<Opener>();
+        QFETCH(bool, overAnother);
+        Opener& opener = runtime_.make<Opener>(runtime_.make<Second>());
         opener.Show();
+        if (overAnother)
+            runtime_.make<First>().Show(); // the active form now
         const QPointer<Opener> alive(&opener);
         bool aliveAfterUnload = false;
-        whenModalOpens([&](QWidget&) {
-            opener.Unload(); // the opener's handler still waits on the dialog
-            aliveAfterUnload = !alive.isNull();
-        });
+        whenModalOpens(
+            [&](QWidget&) {
+                opener.Unload(); // the opener's handler still waits on the dialog
+                aliveAfterUnload = !alive.isNull();
+            },
+            [](QWidget& dialog) { QTimer::singleShot(20, &dialog, &QWidget::close); });
         Opener::backWhenDeleted = false;
         opener.button.setEnabled(true);
-        QTRY_VERIFY(!opener.button.isActive() && !QApplication::activeModalWidget());
+        // The form may be gone by the time the wait ends.
+        QTRY_VERIFY(!QApplication::activeModalWidget() && (!alive || !alive->button.isActive()));
         runEventLoop();
         QVERIFY(alive.isNull());
         QVERIFY(aliveAfterUnload);
         QVERIFY(Opener::backWhenDeleted);
-        QCOMPARE(runtime_->loadedFormCount(), 0);
+        QCOMPARE(runtime_->loadedFormCount(), overAnother ? 1 : 0);
+    }
+
+    void aFormThatGoesWhileItsHandlerRunsALoopOutlivesIt()
+    {
+        // The loop runs deeper than the program's own, where Qt would delete the form at once.
+        LoopRunner& runner = runtime_.make<LoopRunner>();
+        First& other = runtime_.make<First>(); // keeps the program running meanwhile
+        other.Show();
+        const QPointer<LoopRunner> alive(&runner);
+        bool aliveAfterUnload = false;
+        runner.duringLoop = [&] {
+            runner.Unload();
+            aliveAfterUnload = !alive.isNull();
+        };
+        LoopRunner::backWhenDeleted = false;
+        LoopRunner::handlerReturned = false;
+        QTimer end;
+        connect(&end, &QTimer::timeout, this, [&] {
+            if (LoopRunner::handlerReturned && other.isLoaded())
+                other.Unload();
+        });
+        end.start(5);
+        runner.button.setEnabled(true);
+        QCOMPARE(runtime_->run(runner), EXIT_SUCCESS);
+        QVERIFY(aliveAfterUnload);
+        QVERIFY(LoopRunner::backWhenDeleted);
+        QVERIFY(alive.isNull());
     }
 
     void aMessageBoxWhoseWindowIsDestroyedCloses()
     {
         // It would hold every window of the program behind it for good.
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         form.Show();
         runtime_->showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
         const QPointer<QWidget> box = QApplication::activeModalWidget();
@@ -413,18 +491,19 @@ private Q_SLOTS:
     void warningsStillUpAtTheEndGoWithTheProgram()
     {
         QPointer<QWidget> box;
+        First& form = runtime_.make<First>();
         QTimer::singleShot(0, qApp, [&] {
             runtime_->showWarning(u"Словарь"_s, u"Не удаётся запустить"_s);
             box = QApplication::activeModalWidget();
-            forms::form<First>().Unload();
+            form.Unload();
         });
-        QCOMPARE(runtime_->run<First>(), EXIT_SUCCESS);
+        QCOMPARE(runtime_->run(form), EXIT_SUCCESS);
         QVERIFY(box.isNull());
     }
 
     void windowActivationIsNoFormActivation()
     {
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         form.Show();
         // The user goes to another program and comes back.
         QEvent away(QEvent::WindowDeactivate);
@@ -436,7 +515,7 @@ private Q_SLOTS:
 
     void timersStopWithTheirForm()
     {
-        WithTimer& form = forms::form<WithTimer>();
+        WithTimer& form = runtime_.make<WithTimer>();
         form.timer.setEnabled(true);
         form.timer.setEnabled(true); // enabling again keeps the count running
         QVERIFY(form.timer.Enabled());
@@ -464,16 +543,17 @@ private Q_SLOTS:
         QStringList reported;
         bool tickerStopped = false;
         bool outerHandlerReturned = false;
+        Failing& failing = runtime_.make<Failing>();
         runtime_->setErrorReport([&](const QString& text) {
             reported << text;
-            const Failing& form = forms::form<Failing>();
+            const Failing& form = failing;
             const int ticks = form.ticks;
             tickerStopped = !form.ticker.isActive();
             outerHandlerReturned = form.outerHandlerReturned;
             QTest::qWait(20); // nothing ticks behind the report
             tickerStopped = tickerStopped && form.ticks == ticks;
         });
-        QCOMPARE(runtime_->run<Failing>(), EXIT_FAILURE);
+        QCOMPARE(runtime_->run(failing), EXIT_FAILURE);
         QCOMPARE(reported, QStringList(message));
         QVERIFY(tickerStopped);
         if (where == Failing::Where::Nested)
@@ -483,8 +563,9 @@ private Q_SLOTS:
 
     void theRunEndsWithSuccessWhenTheLastFormGoes()
     {
-        QTimer::singleShot(0, qApp, [] { forms::form<First>().Unload(); });
-        QCOMPARE(runtime_->run<First>(), EXIT_SUCCESS);
+        First& form = runtime_.make<First>();
+        QTimer::singleShot(0, qApp, [&form] { form.Unload(); });
+        QCOMPARE(runtime_->run(form), EXIT_SUCCESS);
     }
 
     void sessionEnd_data()
@@ -505,15 +586,15 @@ private Q_SLOTS:
         QFETCH(bool, released);
         bool interacted = false;
         QStringList seen;
+        First& form = runtime_.make<First>();
         QTimer::singleShot(0, qApp, [&] {
-            First& form = forms::form<First>();
             interacted = runtime_->commitData(interaction);
             seen = form.events;
             // A form left loaded ends the run here; one that went has ended it already.
             if (form.isLoaded())
                 form.Unload();
         });
-        QCOMPARE(runtime_->run<First>(), EXIT_SUCCESS);
+        QCOMPARE(runtime_->run(form), EXIT_SUCCESS);
         QCOMPARE(seen.mid(0, events.size()), events);
         QCOMPARE(interacted, released);
     }
@@ -547,21 +628,21 @@ private Q_SLOTS:
         QFETCH(QStringList, events);
         runtime_->setDisplayVisible(displayVisible);
         QStringList seen;
+        First& form = runtime_.make<First>();
         QTimer::singleShot(0, qApp, [&] {
-            First& form = forms::form<First>();
             form.refuse = refuse;
             connect(&form, &forms::Form::unloaded, this, [&] { seen = form.events; });
             std::raise(signal);
             if (refuse) // still up after the first: the user may have a reason
                 QTimer::singleShot(50, qApp, [signal] { std::raise(signal); });
         });
-        QCOMPARE(runtime_->run<First>(), status);
+        QCOMPARE(runtime_->run(form), status);
         QCOMPARE(seen, events);
     }
 
     void linkLikeLabels()
     {
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         forms::Label label(form, "link");
         label.setPlace({0, 0, 600, 300});
         label.setCaption(u"<b>не разметка</b>"_s);
@@ -597,7 +678,7 @@ private Q_SLOTS:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, row);
         QFETCH(int, selected);
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         forms::ListBox list(form, "list");
         list.setPlace({0, 0, 1500, 1500});
         list.AddItem(u"один"_s);
@@ -613,7 +694,7 @@ private Q_SLOTS:
 
     void listDoubleClickAndKeys()
     {
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         forms::ListBox list(form, "list");
         list.setPlace({0, 0, 1500, 1500});
         list.AddItem(u"один"_s);
@@ -635,7 +716,7 @@ private Q_SLOTS:
 
     void listIndexOutOfRangeIsAnError()
     {
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         forms::ListBox list(form, "list");
         list.AddItem(u"один"_s);
         list.AddItem(u"два"_s);
@@ -664,8 +745,9 @@ private Q_SLOTS:
     {
         QFETCH(Qt::Key, key);
         QFETCH(int, code);
-        QVERIFY(showTextBoxForm());
-        forms::TextBox& box = forms::form<TextBoxForm>().box;
+        TextBoxForm* form = showTextBoxForm();
+        QVERIFY(form);
+        forms::TextBox& box = form->box;
         box.setText(u"абв"_s);
         box.setSelStart(2);
         std::vector<std::pair<int, QString>> downs;
@@ -684,8 +766,9 @@ private Q_SLOTS:
 
     void textBoxKeyUpOnlyAfterItsOwnPress()
     {
-        QVERIFY(showTextBoxForm());
-        TextBoxForm& form = forms::form<TextBoxForm>();
+        TextBoxForm* shown = showTextBoxForm();
+        QVERIFY(shown);
+        TextBoxForm& form = *shown;
         forms::TextBox& box = form.box;
         std::vector<int> ups;
         connect(&box, &forms::TextBox::KeyUp, this, [&](int keyCode) { ups.push_back(keyCode); });
@@ -715,8 +798,9 @@ private Q_SLOTS:
 
     void textBoxRaisesChangeAndReportsTab()
     {
-        QVERIFY(showTextBoxForm());
-        TextBoxForm& form = forms::form<TextBoxForm>();
+        TextBoxForm* shown = showTextBoxForm();
+        QVERIFY(shown);
+        TextBoxForm& form = *shown;
         QStringList changes;
         std::vector<int> downs;
         connect(&form.box, &forms::TextBox::Change, this, [&] { changes << form.box.Text(); });
@@ -732,7 +816,7 @@ private Q_SLOTS:
 
     void stackingFrontToBack()
     {
-        First& form = forms::form<First>();
+        First& form = runtime_.make<First>();
         forms::Label a(form, "a"), b(form, "b"), c(form, "c");
         forms::Form::stackFrontToBack({&b, &c, &a});
         // Qt paints a parent's children in the order of its list, the last on top.

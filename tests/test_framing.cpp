@@ -5,7 +5,7 @@
 // windows platform also the native windows' styles and the end of a Windows session.
 #include "forms/runtime.h"
 #include "support/fakeopener.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/modal.h"
 #include "support/testmain.h"
 #include "support/twips.h"
@@ -48,7 +48,7 @@ public:
     enum class Ending { SessionEnd, DialogDestroyed, DictionaryDestroyed };
 
 private:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
 
 private Q_SLOTS:
     void init() { runtime_.start(); }
@@ -57,7 +57,7 @@ private Q_SLOTS:
 
     void splashHandsOverOnTheSecondTick()
     {
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         // The load ran the tick procedure once.
         QCOMPARE(splash.Elapsed, 1000);
@@ -89,9 +89,48 @@ private Q_SLOTS:
         QCOMPARE(dictionary->List1.ListIndex(), 0);
     }
 
+    void eachWindowIsOneAtATimeAndFreshOnceGone_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"splash", "dictionary", "closing", "about"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void eachWindowIsOneAtATimeAndFreshOnceGone()
+    {
+        // What every window asks the program for is the one that is there, built or loaded;
+        // once it has unloaded, a new one, and the run time deletes the old one.
+        QFETCH(QString, window);
+        windows::Program& program = runtime_.program();
+        const auto get = [&]() -> forms::Form& {
+            if (window == u"splash"_s)
+                return program.splash();
+            if (window == u"dictionary"_s)
+                return program.dictionaryWindow();
+            if (window == u"closing"_s)
+                return program.closingWindow();
+            return program.aboutDialog();
+        };
+        forms::Form& first = get();
+        QCOMPARE(first.state(), forms::FormState::NotLoaded);
+        QCOMPARE(&get(), &first);
+        first.Show(); // the About dialog modeless here, not to wait on it
+        QCOMPARE(&get(), &first);
+        const QPointer<forms::Form> old(&first);
+        first.Unload();
+        forms::Form& again = get();
+        QVERIFY(old);
+        QVERIFY(&again != old.data());
+        QCOMPARE(again.state(), forms::FormState::NotLoaded);
+        again.Show();
+        QVERIFY(again.isLoaded());
+        runEventLoop();
+        QVERIFY(old.isNull());
+    }
+
     void nothingTicksOnceTheDictionaryIsUp()
     {
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         splash.Timer1_Timer();
         splash.Timer1_Timer();
@@ -122,7 +161,7 @@ private Q_SLOTS:
 
     void handOverTestIsAtLeastNotEquality()
     {
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         splash.Elapsed = 2500; // a tick credits 1000, past 3000
         splash.Timer1_Timer();
@@ -133,7 +172,7 @@ private Q_SLOTS:
     void splashLinkKeepsTheCountdown()
     {
         FakeOpener opener;
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         QTest::mouseClick(&splash.Label4, Qt::LeftButton);
         QCOMPARE(opener.launches(1), QStringList(QStringLiteral("http://" DICTION_SITE_ADDRESS)));
@@ -145,7 +184,7 @@ private Q_SLOTS:
     void splashClosedEarlyEndsTheProgram()
     {
         QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         splash.close();
         QCOMPARE(ended.count(), 1);
@@ -158,7 +197,7 @@ private Q_SLOTS:
         // The message that no browser could be started stays up over the hand-over; the
         // splash goes as it would have, and the dictionary comes.
         FakeOpener noOpener(false);
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         splash.Timer1.setInterval(20); // real ticks through the event loop, fifty times as fast
         const QPointer<logo> alive(&splash);
@@ -197,7 +236,7 @@ private Q_SLOTS:
         QFETCH(bool, closingWindowShown);
         QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
         bool sawClosingWindow = false;
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         if (stage == Stage::Splash) {
             splash.close();
@@ -256,7 +295,7 @@ private Q_SLOTS:
     void endingFromOutsideWithTheDialogOpen()
     {
         QFETCH(Ending, ending);
-        Diction& dictionary = forms::form<Diction>();
+        Diction& dictionary = runtime_.program().dictionaryWindow();
         dictionary.Show();
         bool dialogWent = false;
         whenModalOpens([&](QWidget&) {},
@@ -306,7 +345,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, control);
         QFETCH(QRect, twips);
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         const auto* widget = splash.findChild<QWidget*>(control);
         QVERIFY(widget || control == u"window"_s);
@@ -316,7 +355,7 @@ private Q_SLOTS:
 
     void splashLook()
     {
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash.windowFlags() & Qt::WindowType_Mask, Qt::SplashScreen);
@@ -348,7 +387,7 @@ private Q_SLOTS:
     void closingTheDictionaryShowsTheClosingWindow()
     {
         QFETCH(int, reason);
-        Diction& dictionary = forms::form<Diction>();
+        Diction& dictionary = runtime_.program().dictionaryWindow();
         dictionary.Show();
         QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
         switch (forms::UnloadMode(reason)) {
@@ -375,7 +414,7 @@ private Q_SLOTS:
     void closingWindowGoesOnTheTenthTick()
     {
         QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
-        EndLog& closing = forms::form<EndLog>();
+        EndLog& closing = runtime_.program().closingWindow();
         closing.Show();
         QCOMPARE(closing.Ticks, 0);
         for (int tick = 1; tick < 10; ++tick) {
@@ -390,7 +429,7 @@ private Q_SLOTS:
 
     void closingWindowIgnoresInput()
     {
-        EndLog& closing = forms::form<EndLog>();
+        EndLog& closing = runtime_.program().closingWindow();
         closing.Show();
         QTest::mouseClick(closing.clientArea(), Qt::LeftButton);
         QTest::mouseDClick(closing.clientArea(), Qt::LeftButton);
@@ -403,7 +442,7 @@ private Q_SLOTS:
     void closingWindowClosedEarlyEndsTheProgram()
     {
         QSignalSpy ended(runtime_.get(), &forms::Runtime::lastFormUnloaded);
-        EndLog& closing = forms::form<EndLog>();
+        EndLog& closing = runtime_.program().closingWindow();
         closing.Show();
         closing.close();
         QCOMPARE(ended.count(), 1);
@@ -412,7 +451,7 @@ private Q_SLOTS:
 
     void closingWindowLook()
     {
-        EndLog& closing = forms::form<EndLog>();
+        EndLog& closing = runtime_.program().closingWindow();
         closing.Show();
         QCOMPARE(closing.size(), QSize(505, 497));
         QVERIFY(closing.windowFlags() & Qt::FramelessWindowHint);
@@ -450,7 +489,7 @@ private Q_SLOTS:
         // Drawn from a source of twice the size where a pixel is more than one device pixel.
         QFETCH(QString, picture);
         QFETCH(QSize, size);
-        EndLog& closing = forms::form<EndLog>();
+        EndLog& closing = runtime_.program().closingWindow();
         const auto* image = closing.findChild<forms::Picture*>(picture);
         QVERIFY(image);
         QCOMPARE(image->source(1.0).size(), size);
@@ -505,7 +544,7 @@ private Q_SLOTS:
         stuck.setSingleShot(true);
         connect(&stuck, &QTimer::timeout, this, [] { QCoreApplication::exit(2); });
         stuck.start(30000);
-        QCOMPARE(runtime_->run<logo>(), EXIT_SUCCESS);
+        QCOMPARE(runtime_.program().run(), EXIT_SUCCESS);
         const qint64 end = clock.elapsed();
         // The splash's two ticks are never short of their 1000 ms, however late they come.
         QVERIFY2(handOver >= 1995 && handOver < 4000, qPrintable(QString::number(handOver)));
@@ -546,7 +585,7 @@ private Q_SLOTS:
                          sessionEnds, ENDSESSION_LOGOFF);
         };
         QTimer::singleShot(0, qApp, [&] {
-            logo& splash = forms::form<logo>();
+            logo& splash = runtime_.program().splash();
             splash.Timer1_Timer();
             splash.Timer1_Timer();
             Diction* dictionary = findWindow<Diction>();
@@ -563,7 +602,7 @@ private Q_SLOTS:
         connect(&stuck, &QTimer::timeout, this, [] { QCoreApplication::exit(2); });
         stuck.start(20000);
         clock.start();
-        QCOMPARE(runtime_->run<logo>(), EXIT_SUCCESS);
+        QCOMPARE(runtime_.program().run(), EXIT_SUCCESS);
         const qint64 end = clock.elapsed();
         QCOMPARE(answer, LRESULT(TRUE));
         QVERIFY(dictionaryWent);
@@ -620,13 +659,13 @@ private Q_SLOTS:
             extended = GetWindowLongPtrW(HWND(shown.winId()), GWL_EXSTYLE);
         };
         if (window == u"logo") {
-            forms::form<logo>().Show();
-            read(forms::form<logo>());
+            runtime_.program().splash().Show();
+            read(runtime_.program().splash());
         } else if (window == u"EndLog") {
-            forms::form<EndLog>().Show();
-            read(forms::form<EndLog>());
+            runtime_.program().closingWindow().Show();
+            read(runtime_.program().closingWindow());
         } else {
-            Diction& dictionary = forms::form<Diction>();
+            Diction& dictionary = runtime_.program().dictionaryWindow();
             dictionary.Show();
             if (window == u"Diction") {
                 read(dictionary);

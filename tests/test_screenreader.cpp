@@ -5,7 +5,7 @@
 // window sends. Qt sends them only while assistive technology listens, so the test runs on an
 // X server with an accessibility bus of its own (tests/atspi-session); elsewhere it skips.
 #include "forms/runtime.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/modal.h"
 #include "support/testmain.h"
 #include "support/typing.h"
@@ -102,7 +102,7 @@ class ScreenReaderTest : public QObject {
     Q_OBJECT
 
 private:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
     Diction* window_ = nullptr;
 
     Diction& window() { return *window_; }
@@ -136,7 +136,7 @@ private Q_SLOTS:
     void init()
     {
         runtime_.start();
-        window_ = &forms::form<Diction>();
+        window_ = &runtime_.program().dictionaryWindow();
         window_->Show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
     }

@@ -9,9 +9,11 @@
 #include "windows/embedded.h"
 #include "windows/icon.h"
 #include "windows/publisher.h"
-#include "windows/sitelink.h"
 
-about::about()
+#include <utility>
+
+about::about(windows::SiteLink site)
+    : site_(std::move(site))
 {
     setCaption(QStringLiteral("О программе..."));
     setBorderStyle(forms::BorderStyle::FixedSingle);
@@ -58,5 +60,5 @@ about::about()
 
 void about::Label4_Click()
 {
-    windows::openSite();
+    site_.open();
 }

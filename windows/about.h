@@ -8,13 +8,14 @@
 #include "forms/linklabel.h"
 #include "forms/multilinetextbox.h"
 #include "forms/shape.h"
+#include "windows/sitelink.h"
 
 // The About dialog: the dictionary's title, the authors' note and the publisher's site.
 class about : public forms::Form {
     Q_OBJECT
 
 public:
-    about();
+    explicit about(windows::SiteLink site);
 
     forms::Label Label1{*this, "Label1"};
     forms::Label Label2{*this, "Label2"};
@@ -25,4 +26,6 @@ public:
 
 private:
     void Label4_Click();
+
+    windows::SiteLink site_;
 };

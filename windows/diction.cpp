@@ -5,14 +5,12 @@
 
 #include "dictionary/content.h"
 #include "forms/keys.h"
-#include "forms/runtime.h"
 #include "look/fonts.h"
-#include "windows/about.h"
-#include "windows/endlog.h"
 #include "windows/icon.h"
 #include "windows/publisher.h"
-#include "windows/sitelink.h"
 #include "windows/title.h"
+
+#include <utility>
 
 namespace {
 
@@ -24,7 +22,11 @@ void fill(forms::ListBox& list, std::span<const std::u16string> lines)
 
 } // namespace
 
-Diction::Diction()
+Diction::Diction(std::function<forms::Form&()> closingWindow,
+                 std::function<forms::Form&()> aboutDialog, windows::SiteLink site)
+    : closingWindow_(std::move(closingWindow))
+    , aboutDialog_(std::move(aboutDialog))
+    , site_(std::move(site))
 {
     setCaption(windows::programTitle);
     setBorderStyle(forms::BorderStyle::FixedSingle);
@@ -101,7 +103,7 @@ void Diction::Activate()
 void Diction::QueryUnload(bool&, forms::UnloadMode)
 {
     // Every way of closing brings up the closing window, and none is refused.
-    forms::form<EndLog>().Show();
+    closingWindow_().Show();
 }
 
 void Diction::Edit1_Change()
@@ -138,10 +140,10 @@ void Diction::List1_KeyUp(int keyCode)
 
 void Diction::Label4_Click()
 {
-    windows::openSite();
+    site_.open();
 }
 
 void Diction::Oprogramme_Click()
 {
-    forms::form<about>().Show(forms::ShowMode::Modal);
+    aboutDialog_().Show(forms::ShowMode::Modal);
 }

@@ -14,7 +14,10 @@
 #include "forms/richtextbox.h"
 #include "forms/textbox.h"
 #include "windows/dictionlookupcontrols.h"
+#include "windows/sitelink.h"
 #include "windows/spokenlookupcontrols.h"
+
+#include <functional>
 
 // The dictionary window: the search box, the term list, the definition area, and the two
 // hidden lists that hold the definition store.
@@ -22,7 +25,9 @@ class Diction : public forms::Form {
     Q_OBJECT
 
 public:
-    Diction();
+    // `closingWindow` and `aboutDialog` give the windows that its closing and its menu show.
+    Diction(std::function<forms::Form&()> closingWindow, std::function<forms::Form&()> aboutDialog,
+            windows::SiteLink site);
 
     // The controls, in the order the window is laid out in.
     forms::ListBox List3{*this, "List3"};
@@ -51,6 +56,9 @@ private:
     void Label4_Click();
     void Oprogramme_Click();
 
+    std::function<forms::Form&()> closingWindow_;
+    std::function<forms::Form&()> aboutDialog_;
+    windows::SiteLink site_;
     windows::DictionLookupControls controls_{Edit1, List1, List2, edit2};
     // What the lookup shows away from the focus, told to screen readers.
     accessibility::Announcer announcer_{*clientArea()};

@@ -3,15 +3,16 @@
 
 #include "windows/logo.h"
 
-#include "forms/runtime.h"
 #include "look/fonts.h"
 #include "windows/colors.h"
-#include "windows/diction.h"
 #include "windows/icon.h"
 #include "windows/publisher.h"
-#include "windows/sitelink.h"
 
-logo::logo()
+#include <utility>
+
+logo::logo(std::function<forms::Form&()> dictionaryWindow, windows::SiteLink site)
+    : dictionaryWindow_(std::move(dictionaryWindow))
+    , site_(std::move(site))
 {
     // The caption is never shown (the window has no title bar): the window goes by the
     // program's title.
@@ -79,12 +80,12 @@ void logo::Timer1_Timer()
     setMousePointer(forms::MousePointer::Hourglass);
     Elapsed += 1000;
     if (Elapsed >= 3000) {
-        forms::form<Diction>().Show();
+        dictionaryWindow_().Show();
         Unload();
     }
 }
 
 void logo::Label4_Click()
 {
-    windows::openSite();
+    site_.open();
 }

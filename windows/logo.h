@@ -8,6 +8,9 @@
 #include "forms/linklabel.h"
 #include "forms/shape.h"
 #include "forms/timer.h"
+#include "windows/sitelink.h"
+
+#include <functional>
 
 // The splash window: on screen for about two seconds, then it hands over to the dictionary
 // window.
@@ -15,7 +18,8 @@ class logo : public forms::Form {
     Q_OBJECT
 
 public:
-    logo();
+    // `dictionaryWindow` gives the window to hand over to.
+    logo(std::function<forms::Form&()> dictionaryWindow, windows::SiteLink site);
 
     // The tick procedure: credits a second to the splash, and on the second tick after the
     // load shows the dictionary window and goes.
@@ -40,4 +44,7 @@ protected:
 
 private:
     void Label4_Click();
+
+    std::function<forms::Form&()> dictionaryWindow_;
+    windows::SiteLink site_;
 };

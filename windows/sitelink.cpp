@@ -5,11 +5,12 @@
 
 #include "forms/error.h"
 #include "forms/linklabel.h"
-#include "forms/runtime.h"
 #include "forms/shell.h"
 #include "look/fonts.h"
 #include "windows/publisher.h"
 #include "windows/title.h"
+
+#include <utility>
 
 namespace windows {
 namespace {
@@ -29,13 +30,18 @@ void makeSiteLink(forms::LinkLabel& label, const look::Place& place)
     label.setCaptionFont(QStringLiteral("MS Sans Serif"), 8.25, {.underline = true});
 }
 
-void openSite()
+SiteLink::SiteLink(Warning warn)
+    : warn_(std::move(warn))
+{
+}
+
+void SiteLink::open() const
 {
     // A machine without a browser is no reason to end the program.
     try {
         forms::Shell(siteCommandLine);
     } catch (const forms::Error& error) {
-        forms::Runtime::instance().showWarning(programTitle, error.message());
+        warn_(programTitle, error.message());
     }
 }
 

@@ -8,7 +8,7 @@
 #include "endpoint.h"
 #include "forms/application.h"
 #include "forms/runtime.h"
-#include "windows/logo.h"
+#include "windows/program.h"
 
 int main(int argc, char* argv[])
 {
@@ -19,5 +19,6 @@ int main(int argc, char* argv[])
     accessibility::install();
     EndPoint end(application);
     forms::Runtime runtime;
-    return runtime.run<logo>();
+    windows::Program program(runtime);
+    return program.run();
 }

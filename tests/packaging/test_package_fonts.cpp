@@ -10,7 +10,7 @@
 #include "forms/label.h"
 #include "forms/multilinetextbox.h"
 #include "look/fonts.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/testmain.h"
 #include "windows/about.h"
 #include "windows/diction.h"
@@ -42,17 +42,17 @@ std::optional<FontSet> fontSet()
     return std::nullopt;
 }
 
-forms::Form& showWindow(const QString& name)
+forms::Form& showWindow(windows::Program& program, const QString& name)
 {
     forms::Form* form = nullptr;
     if (name == u"logo"_s)
-        form = &forms::form<logo>();
+        form = &program.splash();
     else if (name == u"Diction"_s)
-        form = &forms::form<Diction>();
+        form = &program.dictionaryWindow();
     else if (name == u"about"_s)
-        form = &forms::form<about>();
+        form = &program.aboutDialog();
     else
-        form = &forms::form<EndLog>();
+        form = &program.closingWindow();
     form->Show();
     return *form;
 }
@@ -117,7 +117,7 @@ class PackageFontsTest : public QObject {
     Q_OBJECT
 
 private:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
     FontSet set_ = FontSet::Package;
 
 private Q_SLOTS:
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QFETCH(int, labels);
         QFETCH(QStringList, cutByDejaVu);
         QFETCH(QStringList, scrollWithDejaVu);
-        forms::Form& form = showWindow(window);
+        forms::Form& form = showWindow(runtime_.program(), window);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
         QStringList cut;

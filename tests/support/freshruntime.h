@@ -7,11 +7,18 @@
 #include "forms/runtime.h"
 
 #include <memory>
+#include <utility>
 
 class FreshRuntime {
 public:
     void start();
     void stop();
+
+    // A new form of the test's, handed to the run time as the program hands it its windows.
+    template <class F, class... Arguments> F& make(Arguments&&... arguments)
+    {
+        return runtime_->adopt(std::make_unique<F>(std::forward<Arguments>(arguments)...));
+    }
 
     forms::Runtime* get() const { return runtime_.get(); }
     forms::Runtime* operator->() const { return runtime_.get(); }

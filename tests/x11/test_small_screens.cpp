@@ -8,7 +8,7 @@
 // test.
 #include "forms/application.h"
 #include "openbox.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/modal.h"
 #include "support/windowlookup.h"
 #include "windows/about.h"
@@ -46,7 +46,7 @@ class SmallScreen : public QObject {
     Q_OBJECT
 
 protected:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
     XClient x_;
 
     // The work area in the screen's pixels (Qt's figures are in scaled ones).
@@ -91,7 +91,7 @@ protected:
     QRect shown(Window window, bool windowManager)
     {
         const auto dictionary = [&]() -> Diction& {
-            Diction& form = forms::form<Diction>();
+            Diction& form = runtime_.program().dictionaryWindow();
             form.Show();
             outerOf(form, windowManager);
             return form;
@@ -99,7 +99,7 @@ protected:
         QRect outer;
         switch (window) {
         case Window::Splash: {
-            logo& splash = forms::form<logo>();
+            logo& splash = runtime_.program().splash();
             splash.Show();
             splash.Timer1.setEnabled(false); // held before the hand-over
             outer = outerOf(splash, windowManager);
@@ -111,7 +111,7 @@ protected:
         case Window::About:
             dictionary();
             whenModalOpens([&](QWidget& dialog) { outer = outerOf(dialog, windowManager); });
-            forms::form<about>().Show(forms::ShowMode::Modal);
+            runtime_.program().aboutDialog().Show(forms::ShowMode::Modal);
             break;
         case Window::Closing:
             dictionary().Unload();

@@ -8,7 +8,7 @@
 #include "forms/application.h"
 #include "openbox.h"
 #include "support/fakeopener.h"
-#include "support/freshruntime.h"
+#include "support/freshprogram.h"
 #include "support/modal.h"
 #include "support/windowlookup.h"
 #include "windows/about.h"
@@ -79,7 +79,7 @@ public:
     enum class Window { Splash, Dictionary, About, Closing };
 
 protected:
-    FreshRuntime runtime_;
+    FreshProgram runtime_;
     XClient x_;
 
     static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
@@ -153,7 +153,7 @@ protected:
     // The dictionary up and framed, for a dialog to open over.
     Diction& dictionary()
     {
-        Diction& window = forms::form<Diction>();
+        Diction& window = runtime_.program().dictionaryWindow();
         window.Show();
         publishedOf(window);
         return window;
@@ -164,7 +164,7 @@ protected:
     void warningStaysAboveTheDictionary(bool windowManager)
     {
         FakeOpener noOpener(false);
-        logo& splash = forms::form<logo>();
+        logo& splash = runtime_.program().splash();
         splash.Show();
         QVERIFY(exposed(splash));
         QTest::mouseClick(&splash.Label4, Qt::LeftButton);
@@ -246,7 +246,7 @@ private Q_SLOTS:
         Published published;
         switch (window) {
         case Window::Splash: {
-            logo& splash = forms::form<logo>();
+            logo& splash = runtime_.program().splash();
             splash.Show();
             splash.Timer1.setEnabled(false); // held before the hand-over
             published = publishedOf(splash);
@@ -259,7 +259,7 @@ private Q_SLOTS:
             // Opened over a dictionary that is framed already, as it always is.
             dictionary();
             whenModalOpens([&](QWidget& dialog) { published = publishedOf(dialog); });
-            forms::form<about>().Show(forms::ShowMode::Modal);
+            runtime_.program().aboutDialog().Show(forms::ShowMode::Modal);
             break;
         case Window::Closing:
             // Shown as the dictionary, framed, goes.
@@ -316,7 +316,7 @@ private Q_SLOTS:
         const Published main = publishedOf(window);
         Published dialog;
         whenModalOpens([&](QWidget& about) { dialog = publishedOf(about); });
-        forms::form<about>().Show(forms::ShowMode::Modal);
+        runtime_.program().aboutDialog().Show(forms::ShowMode::Modal);
 
         QVERIFY(main.types.isEmpty() || main.types.first() == u"_NET_WM_WINDOW_TYPE_NORMAL"_s);
         QVERIFY(main.transientFor.isEmpty());
@@ -346,7 +346,7 @@ private Q_SLOTS:
             back =
                 QTest::qWaitFor([&] { return notInFront(dialog, window, true).isEmpty(); }, 3000);
         });
-        forms::form<about>().Show(forms::ShowMode::Modal);
+        runtime_.program().aboutDialog().Show(forms::ShowMode::Modal);
         if (hidden)
             QVERIFY2(dictionaryWentToo, "About went down and left the dictionary on screen");
         QVERIFY2(back, "About is not back in front of the dictionary with the focus");
@@ -370,7 +370,7 @@ private Q_SLOTS:
             inFrontAfter =
                 QTest::qWaitFor([&] { return notInFront(dialog, window, true).isEmpty(); }, 3000);
         });
-        forms::form<about>().Show(forms::ShowMode::Modal);
+        runtime_.program().aboutDialog().Show(forms::ShowMode::Modal);
         QVERIFY(clickedBehind);
         QVERIFY2(inFrontAfter, "About is not in front of the dictionary with the focus");
     }
