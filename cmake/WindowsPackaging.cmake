@@ -93,6 +93,56 @@ foreach(license LGPL-3 GPL-3)
     endif()
 endforeach()
 
+# The notices of the third-party code inside those libraries (cmake/ThirdPartyNotices.cmake):
+# from the qtbase source Qt was built from, as Qt's installed files carry none, and from
+# Debian's copyright files of the compiler. Without them the downloads are not made.
+set(DICTION_QT_SOURCE_DIR "" CACHE PATH
+    "The qtbase source the Qt for Windows was built from (for the notices of its third-party code)")
+set(qt_source "${DICTION_QT_SOURCE_DIR}")
+if(NOT qt_source)
+    # Where tools/dev's build of Qt for Windows unpacks Debian's qt6-base source.
+    file(GLOB qt_sources LIST_DIRECTORIES true
+        "${PROJECT_SOURCE_DIR}/build/windows-qt/qt6-base-${Qt6_VERSION}*")
+    list(SORT qt_sources)
+    list(POP_BACK qt_sources qt_source)
+endif()
+set(qt_source_version "")
+if(qt_source AND EXISTS "${qt_source}/.cmake.conf")
+    file(STRINGS "${qt_source}/.cmake.conf" qt_source_version REGEX "QT_REPO_MODULE_VERSION")
+    string(REGEX REPLACE ".*\"(.*)\".*" "\\1" qt_source_version "${qt_source_version}")
+endif()
+set(notices_missing "")
+if(NOT qt_source_version STREQUAL Qt6_VERSION)
+    string(CONCAT notices_missing "No qtbase ${Qt6_VERSION} source in DICTION_QT_SOURCE_DIR "
+        "(\"${DICTION_QT_SOURCE_DIR}\"; left empty, build/windows-qt/qt6-base-${Qt6_VERSION}* "
+        "is tried): the "
+        "notices of the third-party code in Qt's libraries come from it, and the Windows "
+        "downloads are not made without them. Set it to the unpacked qt6-base source the Qt "
+        "in ${QT6_INSTALL_PREFIX} was built from.")
+endif()
+if(MINGW)
+    find_file(DICTION_GCC_COPYRIGHT copyright PATHS /usr/share/doc/gcc-mingw-w64-base
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    find_file(DICTION_MINGW_COPYRIGHT copyright PATHS /usr/share/doc/mingw-w64-common
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT DICTION_GCC_COPYRIGHT OR NOT DICTION_MINGW_COPYRIGHT)
+        string(CONCAT notices_missing "No copyright file of GCC's or MinGW-w64's run-time "
+            "libraries (DICTION_GCC_COPYRIGHT, DICTION_MINGW_COPYRIGHT; Debian's "
+            "gcc-mingw-w64-base and mingw-w64-common): the Windows downloads are not made "
+            "without their notices.")
+    endif()
+endif()
+set(DICTION_THIRD_PARTY_NOTICES "${PROJECT_BINARY_DIR}/windows/third-party.txt")
+if(notices_missing)
+    message(WARNING "${notices_missing}")
+    file(REMOVE "${DICTION_THIRD_PARTY_NOTICES}")
+else()
+    include("${PROJECT_SOURCE_DIR}/cmake/ThirdPartyNotices.cmake")
+    diction_third_party_notices("${DICTION_THIRD_PARTY_NOTICES}" "${qt_source}"
+        "${DICTION_GCC_COPYRIGHT}" "${DICTION_MINGW_COPYRIGHT}")
+    install(FILES "${DICTION_THIRD_PARTY_NOTICES}" DESTINATION licenses)
+endif()
+
 # The installer's script, with the names it gives the program; the files it installs are
 # listed from the staged folder when it is made.
 set(DICTION_WINDOWS_STAGE "${PROJECT_BINARY_DIR}/windows-package/${DICTION_WINDOWS_PACKAGE}")
@@ -103,7 +153,13 @@ configure_file("${PROJECT_SOURCE_DIR}/resources/windows/installer.nsi.in"
 
 find_program(MAKENSIS_COMMAND makensis)
 set(out "${PROJECT_BINARY_DIR}/windows-package")
+set(refuse_without_notices)
+if(notices_missing)
+    set(refuse_without_notices COMMAND "${CMAKE_COMMAND}" -E echo "${notices_missing}"
+        COMMAND "${CMAKE_COMMAND}" -E false)
+endif()
 add_custom_target(windows_packages
+    ${refuse_without_notices}
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${DICTION_WINDOWS_STAGE}"
     COMMAND "${CMAKE_COMMAND}" --install "${PROJECT_BINARY_DIR}" --prefix "${DICTION_WINDOWS_STAGE}"
         --strip
