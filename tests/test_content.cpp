@@ -84,7 +84,7 @@ private Q_SLOTS:
         QTest::newRow("terms") << bytes(dictionary::embedded::terms)
                                << totalLength(dictionary::terms()) << 5739 << 5739;
         QTest::newRow("first part") << bytes(dictionary::embedded::definitionsFirstPart)
-                                    << totalLength(dictionary::storeFirstPart()) << 27891 << 27092;
+                                    << totalLength(dictionary::storeFirstPart()) << 27900 << 27092;
         QTest::newRow("second part")
             << bytes(dictionary::embedded::definitionsSecondPart)
             << totalLength(dictionary::storeSecondPart()) << 19579 << 19014;
