@@ -514,6 +514,8 @@ private Q_SLOTS:
         QCOMPARE(interacted, released);
     }
 
+#ifdef Q_OS_UNIX
+    // Windows has no termination signals: its session end is a message to the windows.
     void terminationSignals_data()
     {
         QTest::addColumn<int>("signal");
@@ -554,6 +556,7 @@ private Q_SLOTS:
         QCOMPARE(runtime_->run<First>(), status);
         QCOMPARE(seen, events);
     }
+#endif
 
     void linkLikeLabels()
     {
