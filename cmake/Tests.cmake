@@ -9,6 +9,8 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
     find_program(WINE wine)
     find_program(WINESERVER wineserver)
     find_program(XVFB Xvfb)
+    find_program(OPENBOX openbox)
+    find_program(XPROP xprop)
     if(NOT (WINE AND WINESERVER))
         message(FATAL_ERROR "wine not found: the Windows build's tests run under it "
                             "(tools/dev test windows installs it)")
@@ -31,9 +33,10 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                          WORLD_READ WORLD_EXECUTE)
     set(CMAKE_CROSSCOMPILING_EMULATOR "${DICTION_WINE_ROOT}/run")
-    if(NOT XVFB)
-        message(STATUS "Xvfb not found: the tests are not run on Qt's windows platform "
-                       "(tools/dev test windows installs it)")
+    if(NOT (XVFB AND OPENBOX AND XPROP))
+        message(STATUS "Xvfb, openbox or xprop not found: the tests are not run on Qt's windows "
+                       "platform (tools/dev test windows installs them)")
+        set(XVFB OFF)
     endif()
 endif()
 
