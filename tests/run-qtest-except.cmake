@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 
 # Runs a QTest executable's test functions but the ones named, which run as tests of their own.
-# -DTEST=<executable> -DEXCLUDE=<function names, separated by commas>
+# -DTEST=<executable> -DEXCLUDE=<function names, separated by commas> [-DEMULATOR=<runner>]
+# EMULATOR runs the executable where it cannot run itself (the Windows build's under wine).
 cmake_policy(VERSION 3.25)
-execute_process(COMMAND "${TEST}" -functions OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+execute_process(COMMAND ${EMULATOR} "${TEST}" -functions OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${TEST} -functions failed (${result})")
 endif()
@@ -23,7 +24,7 @@ foreach(function IN LISTS excluded)
         message(FATAL_ERROR "${TEST} has no test function ${function}")
     endif()
 endforeach()
-execute_process(COMMAND "${TEST}" ${functions} RESULT_VARIABLE result)
+execute_process(COMMAND ${EMULATOR} "${TEST}" ${functions} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${TEST} failed (${result})")
 endif()

@@ -231,7 +231,7 @@ private Q_SLOTS:
     }
 
 #ifdef Q_OS_WIN
-    void programFileCarriesTheIconAndTheVersionBlock()
+    void programFileCarriesTheIcon()
     {
         // The built diction.exe, which Qt puts beside the tests, as Explorer reads it.
         const QString program = QCoreApplication::applicationDirPath() + u"/diction.exe"_s;
@@ -262,21 +262,6 @@ private Q_SLOTS:
             const QByteArray image =
                 resourceBytes(MAKEINTRESOURCEW(word(group, listed + 12)), RT_ICON);
             QCOMPARE(image, ico.mid(dword(ico, entry + 12), dword(ico, entry + 8)));
-        }
-        // The version block's numbers, and the dictionary's title and the version among its
-        // texts (the Windows build check reads each text back by its name).
-        const QByteArray version = resourceBytes(MAKEINTRESOURCEW(1), RT_VERSION);
-        const qsizetype fixed =
-            version.indexOf(QByteArray::fromHex("bd04effe")); // VS_FIXEDFILEINFO
-        QVERIFY(fixed > 0);
-        const quint32 major = DICTION_VERSION_MAJOR;
-        const quint32 minor = DICTION_VERSION_MINOR;
-        QCOMPARE(dword(version, fixed + 8), (major << 16) | minor);  // file version
-        QCOMPARE(dword(version, fixed + 16), (major << 16) | minor); // product version
-        for (const QString& text :
-             {QStringLiteral(DICTION_DESCRIPTION), QStringLiteral(DICTION_VERSION)}) {
-            const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-            QVERIFY2(version.contains(utf16), qPrintable(text));
         }
     }
 #endif

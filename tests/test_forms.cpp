@@ -599,6 +599,8 @@ private Q_SLOTS:
         QCOMPARE(interacted, released);
     }
 
+#ifdef Q_OS_UNIX
+    // Windows has no termination signals: its session end is a message to the windows.
     void terminationSignals_data()
     {
         QTest::addColumn<int>("signal");
@@ -639,6 +641,7 @@ private Q_SLOTS:
         QCOMPARE(runtime_->run(form), status);
         QCOMPARE(seen, events);
     }
+#endif
 
     void linkLikeLabels()
     {
