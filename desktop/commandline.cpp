@@ -9,6 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
+
 namespace desktop {
 namespace {
 
@@ -18,7 +24,11 @@ constexpr int usageError = 2;
 const char* const helpText =
     "Usage: diction [QT-OPTION]...\n"
     "A dictionary of pathological anatomy terms for students: 556 terms in Russian,\n"
+#ifdef Q_OS_WIN
+    "each with a one-line definition.\n"
+#else
     "each with a one-line definition. It needs a graphical session (X11 or Wayland).\n"
+#endif
     "\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
@@ -37,10 +47,57 @@ CommandLineAnswer refusal(const QString& problem)
         QStringLiteral("diction: %1\nTry 'diction --help' for more information.\n").arg(problem)};
 }
 
+#ifdef Q_OS_WIN
+// The command line as Windows keeps it, in UTF-16: main()'s copy is in the ANSI code page,
+// which has no Cyrillic outside a Russian Windows.
+QStringList programArguments(int, char**)
+{
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    QStringList arguments;
+    for (int i = 0; i < count; ++i)
+        arguments << QString::fromWCharArray(words[i]);
+    LocalFree(words);
+    return arguments;
+}
+
+// A program of the Windows subsystem has no console of its own: started from a command prompt
+// it writes to that prompt's console, in UTF-16 (the console's code page may lack Cyrillic),
+// and to a file or a pipe in UTF-8.
+void say(const QString& text, DWORD which)
+{
+    if (text.isEmpty())
+        return;
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
+            return; // no console to write to: started from Explorer
+        handle = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                             0, nullptr);
+    }
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        WriteConsoleW(handle, text.utf16(), DWORD(text.size()), &written, nullptr);
+    } else {
+        const QByteArray bytes = text.toUtf8();
+        WriteFile(handle, bytes.constData(), DWORD(bytes.size()), &written, nullptr);
+    }
+}
+#else
+QStringList programArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 void say(const QString& text, std::FILE* stream)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
+#endif
 
 } // namespace
 
@@ -107,14 +164,16 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments, const QString&
 
 void answerCommandLine(int argc, char** argv, const QString& version)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLineAnswer answer = answerCommandLine(arguments, version);
+    const CommandLineAnswer answer = answerCommandLine(programArguments(argc, argv), version);
     if (answer.start)
         return;
+#ifdef Q_OS_WIN
+    say(answer.output, STD_OUTPUT_HANDLE);
+    say(answer.errors, STD_ERROR_HANDLE);
+#else
     say(answer.output, stdout);
     say(answer.errors, stderr);
+#endif
     std::exit(answer.status);
 }
 

@@ -5,12 +5,13 @@
 # status and what it says on standard output and standard error, each against a regular
 # expression (empty: nothing said).
 # -DPROGRAM=<the program> -DARGUMENTS=<arguments, comma-separated> -DSTATUS=<status>
-# -DOUTPUT=<expression> -DERRORS=<expression>
+# -DOUTPUT=<expression> -DERRORS=<expression> [-DEMULATOR=<runner>, for a program that cannot
+# run itself: the Windows build's under wine]
 string(REPLACE "," ";" arguments "${ARGUMENTS}")
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
             --unset=WAYLAND_SOCKET --unset=QT_QPA_PLATFORM
-            "XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}" "${PROGRAM}" ${arguments}
+            "XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}" ${EMULATOR} "${PROGRAM}" ${arguments}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 30)
 if(NOT result STREQUAL STATUS)
     message(FATAL_ERROR "ended with \"${result}\", not status ${STATUS}:\n${output}${errors}")
