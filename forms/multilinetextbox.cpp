@@ -6,6 +6,7 @@
 #include "desktop/contextmenukey.h"
 #include "forms/form.h"
 
+#include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -53,8 +54,21 @@ void MultiLineTextBox::fitScrollBar()
         return;
     const QScopedValueRollback fitting(fitting_, true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (!textFits())
+    layOutAcrossViewport();
+    if (!textFits()) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        layOutAcrossViewport();
+    }
+}
+
+// QPlainTextEdit lays its text out again when the box's own width changes, not when a scroll
+// bar that comes or goes changes the viewport's: the lines would keep the width they had with
+// the other policy, centred lines off the box's centre. A resize of the box's own size from
+// another width has it lay them out across the viewport as it is.
+void MultiLineTextBox::layOutAcrossViewport()
+{
+    QResizeEvent resize(size(), QSize(-1, height()));
+    QPlainTextEdit::resizeEvent(&resize);
 }
 
 // Laid out as wide as the box is now, the text down to its last character that is not a

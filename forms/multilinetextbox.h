@@ -46,6 +46,7 @@ protected:
 private:
     // Without scroll bars: shows one only where the text is cut short.
     void fitScrollBar();
+    void layOutAcrossViewport();
     bool textFits() const;
 
     look::ControlColors colors_{*this, QPalette::Base, QPalette::Text};

@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -123,6 +125,12 @@ private Q_SLOTS:
             // No scroll bar while the note fits, as it does in the faces it is laid out for
             // (tests/packaging checks a wider one).
             QVERIFY(!dialog.Text1.verticalScrollBar()->isVisible());
+            // Laid out across the whole box, so that the centred lines stand at its centre.
+            const qreal across =
+                dialog.Text1.viewport()->width() - 2 * dialog.Text1.document()->documentMargin();
+            for (QTextBlock block = dialog.Text1.document()->begin(); block.isValid();
+                 block = block.next())
+                QCOMPARE(block.layout()->lineAt(0).width(), across);
             dialog.Text1.setFocus();
             typeText(&dialog.Text1, u"абв"_s);
             QTest::keyClick(&dialog.Text1, Qt::Key_Backspace);

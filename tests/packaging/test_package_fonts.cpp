@@ -111,6 +111,21 @@ std::optional<QString> tooWide(const QPlainTextEdit& note)
     return std::nullopt;
 }
 
+// A line laid out for another width than the viewport's, as when a scroll bar came or went
+// after the layout: centred lines then stand off the box's centre.
+std::optional<qreal> notAcrossViewport(const QPlainTextEdit& note)
+{
+    const qreal across = note.viewport()->width() - 2 * note.document()->documentMargin();
+    for (QTextBlock block = note.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            if (layout->lineAt(i).width() != across)
+                return layout->lineAt(i).width();
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 class PackageFontsTest : public QObject {
@@ -209,6 +224,10 @@ private Q_SLOTS:
             const std::optional<QString> wide = tooWide(*note);
             QVERIFY2(!wide,
                      qPrintable(u"a line wider than the box: "_s + wide.value_or(QString())));
+            const std::optional<qreal> width = notAcrossViewport(*note);
+            QVERIFY2(!width, qPrintable(u"a line %1 pixels wide in a viewport %2 wide"_s
+                                            .arg(width.value_or(0))
+                                            .arg(note->viewport()->width())));
             QScrollBar* bar = note->verticalScrollBar();
             QCOMPARE(bar->value(), 0);
             if (endInView(*note)) {
