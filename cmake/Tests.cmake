@@ -17,15 +17,16 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
     endif()
     set(DICTION_WINE_TESTS ON)
     set(DICTION_WINE_ROOT "${CMAKE_BINARY_DIR}/wine")
-    # Its run-time libraries, which wine finds on WINEPATH as Windows finds them on PATH.
-    foreach(library libstdc++-6.dll libwinpthread-1.dll)
-        execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${library}
-            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-        cmake_path(NORMAL_PATH path)
-        cmake_path(GET path PARENT_PATH directory)
+    # Qt's and the compiler's run-time libraries, which wine finds on WINEPATH as Windows finds
+    # them on PATH.
+    include(cmake/MinGWRuntime.cmake)
+    diction_mingw_runtime_libraries(runtime_libraries)
+    set(DICTION_WINE_PATH "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+    foreach(library IN LISTS runtime_libraries)
+        cmake_path(GET library PARENT_PATH directory)
         list(APPEND DICTION_WINE_PATH "${directory}")
     endforeach()
-    list(PREPEND DICTION_WINE_PATH "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+    list(REMOVE_DUPLICATES DICTION_WINE_PATH)
     # As wine names them: the Linux root is its drive Z:.
     list(TRANSFORM DICTION_WINE_PATH PREPEND "Z:")
     list(TRANSFORM DICTION_WINE_PATH REPLACE "/" "\\\\")

@@ -33,23 +33,12 @@ find_file(DICTION_QT_RUSSIAN qtbase_ru.qm
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 install(FILES "${DICTION_QT_RUSSIAN}" DESTINATION translations)
 
-# The compiler's run-time libraries: MinGW's where the compiler finds its libraries (Debian's
-# mingw-w64) or beside the compiler (the MinGW that Qt's installer brings), MSVC's through
+# The compiler's run-time libraries: MinGW's (cmake/MinGWRuntime.cmake), MSVC's through
 # CMake's module.
 set(runtime_libraries)
 if(MINGW)
-    get_filename_component(compiler_folder "${CMAKE_CXX_COMPILER}" DIRECTORY)
-    foreach(library libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
-        execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${library}
-            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-        if(NOT IS_ABSOLUTE "${path}")
-            set(path "${compiler_folder}/${library}")
-        endif()
-        if(NOT EXISTS "${path}")
-            message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${library}")
-        endif()
-        list(APPEND runtime_libraries "${path}")
-    endforeach()
+    include(cmake/MinGWRuntime.cmake)
+    diction_mingw_runtime_libraries(runtime_libraries)
     install(FILES ${runtime_libraries} DESTINATION .)
 elseif(MSVC)
     set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION .)

@@ -64,11 +64,11 @@ QStringList programArguments(int, char**)
 // A program of the Windows subsystem has no console of its own: started from a command prompt
 // it writes to that prompt's console, in UTF-16 (the console's code page may lack Cyrillic),
 // and to a file or a pipe in UTF-8.
-void say(const QString& text, DWORD which)
+void say(const QString& text, std::FILE* stream)
 {
     if (text.isEmpty())
         return;
-    HANDLE handle = GetStdHandle(which);
+    HANDLE handle = GetStdHandle(stream == stdout ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
         if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
             return; // no console to write to: started from Explorer
@@ -167,13 +167,8 @@ void answerCommandLine(int argc, char** argv, const QString& version)
     const CommandLineAnswer answer = answerCommandLine(programArguments(argc, argv), version);
     if (answer.start)
         return;
-#ifdef Q_OS_WIN
-    say(answer.output, STD_OUTPUT_HANDLE);
-    say(answer.errors, STD_ERROR_HANDLE);
-#else
     say(answer.output, stdout);
     say(answer.errors, stderr);
-#endif
     std::exit(answer.status);
 }
 

@@ -70,12 +70,8 @@ protected:
                 5000))
             return {};
         const auto outer = [&] {
-            const QList<std::uint32_t> extents = x_.values(w, "_NET_FRAME_EXTENTS");
-            const QMargins frame = extents.size() == 4
-                                       ? QMargins(extents[0], extents[2], extents[1], extents[3])
-                                       : QMargins();
             const QSize size = (QSizeF(window.size()) * window.devicePixelRatioF()).toSize();
-            return QRect(x_.position(w), size).marginsAdded(frame);
+            return QRect(x_.position(w), size).marginsAdded(x_.frameExtents(w));
         };
         // Qt places it once more when it learns of its frame.
         QRect last = outer();

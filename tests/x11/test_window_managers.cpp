@@ -93,11 +93,7 @@ protected:
                              5000))
             return {}; // never managed: nothing published
         const auto outer = [&] {
-            const QList<std::uint32_t> extents = x_.values(w, "_NET_FRAME_EXTENTS");
-            const QMargins frame = extents.size() == 4
-                                       ? QMargins(extents[0], extents[2], extents[1], extents[3])
-                                       : QMargins();
-            return QRect(x_.position(w), window.size()).marginsAdded(frame);
+            return QRect(x_.position(w), window.size()).marginsAdded(x_.frameExtents(w));
         };
         // Qt centres the window once more when it learns of its frame; the caller checks where.
         std::ignore = QTest::qWaitFor(
@@ -111,9 +107,7 @@ protected:
         published.states = x_.atoms(w, "_NET_WM_STATE");
         published.motif = x_.values(w, "_MOTIF_WM_HINTS");
         published.transientFor = x_.values(w, "WM_TRANSIENT_FOR");
-        const QList<std::uint32_t> extents = x_.values(w, "_NET_FRAME_EXTENTS");
-        if (extents.size() == 4)
-            published.frame = QMargins(extents[0], extents[2], extents[1], extents[3]);
+        published.frame = x_.frameExtents(w);
         published.outer = outer();
         return published;
     }

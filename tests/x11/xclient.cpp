@@ -114,6 +114,14 @@ QPoint XClient::position(xcb_window_t window)
     return reply ? QPoint(reply->dst_x, reply->dst_y) : QPoint();
 }
 
+QMargins XClient::frameExtents(xcb_window_t window)
+{
+    // Left, right, top, bottom.
+    const QList<std::uint32_t> extents = values(window, "_NET_FRAME_EXTENTS");
+    return extents.size() == 4 ? QMargins(extents[0], extents[2], extents[1], extents[3])
+                               : QMargins();
+}
+
 QList<xcb_window_t> XClient::stacking()
 {
     const auto reply =

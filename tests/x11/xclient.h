@@ -8,6 +8,7 @@
 // pager or xdotool sends. A connection of its own, beside Qt's.
 #include <QByteArray>
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QStringList>
 
@@ -38,6 +39,8 @@ public:
     bool viewable(xcb_window_t window);
     // Where the window's content is on the screen.
     QPoint position(xcb_window_t window);
+    // The frame the window manager drew around it (_NET_FRAME_EXTENTS), none where it has none.
+    QMargins frameExtents(xcb_window_t window);
     // The root's children, bottom first.
     QList<xcb_window_t> stacking();
     xcb_window_t focus();
