@@ -14,7 +14,10 @@ namespace desktop {
 SessionEndWatcher::SessionEndWatcher(std::function<void()> ended)
     : ended_(std::move(ended))
 {
+#ifdef Q_OS_WIN
+    // Elsewhere there is nothing to watch: every native event would pass by for nothing.
     QCoreApplication::instance()->installNativeEventFilter(this);
+#endif
 }
 
 SessionEndWatcher::~SessionEndWatcher()

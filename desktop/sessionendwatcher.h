@@ -17,7 +17,7 @@ namespace desktop {
 
 // Calls `ended` when Windows says that the session ends, before the program answers, so that
 // what the program still shows can go then; a session end that was called off is not
-// reported. Elsewhere it never reports anything.
+// reported. Elsewhere it watches nothing.
 class SessionEndWatcher : public QAbstractNativeEventFilter {
 public:
     explicit SessionEndWatcher(std::function<void()> ended);
