@@ -335,7 +335,9 @@ private Q_SLOTS:
             // the focus straight back to the dialog, which brings both back at once.
             x_.sendToRoot(id(dialog), "WM_CHANGE_STATE", iconicState);
             hidden = QTest::qWaitFor([&] { return !x_.viewable(id(dialog)); }, 1000);
-            dictionaryWentToo = !x_.viewable(id(window));
+            // The dictionary follows the dialog down a moment later, once the program hears
+            // that the dialog went.
+            dictionaryWentToo = QTest::qWaitFor([&] { return !x_.viewable(id(window)); }, 1000);
             x_.sendToRoot(id(window), "_NET_ACTIVE_WINDOW", fromAPager);
             back =
                 QTest::qWaitFor([&] { return notInFront(dialog, window, true).isEmpty(); }, 3000);
